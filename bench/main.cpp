@@ -1,0 +1,67 @@
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <utility>
+
+#include "ratio.h"
+#include "support/headless.h"
+
+Ratio::Ratio(std::string title, std::string measured, std::string baseline, double limit)
+    : title(std::move(title)),
+      measured(std::move(measured)),
+      baseline(std::move(baseline)),
+      limit(limit) {
+  all().push_back(*this);
+}
+
+std::vector<Ratio>& Ratio::all() {
+  static std::vector<Ratio> ratios;
+  return ratios;
+}
+
+namespace {
+
+/// Prints the usual table, and after it every ratio beside its limit.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  RatioReporter() : ConsoleReporter(OO_None) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration) record(run);
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  void Finalize() override {
+    std::printf("\n%-60s %8s %8s\n", "Ratio", "measured", "limit");
+    for (const Ratio& ratio : Ratio::all()) {
+      if (!costs_.contains(ratio.measured) || !costs_.contains(ratio.baseline)) continue;
+      const double value = costs_[ratio.measured] / costs_[ratio.baseline];
+      std::printf("%-60s %8.2f %8.2f%s\n", ratio.title.c_str(), value, ratio.limit,
+                  value > ratio.limit ? "  MISSED" : "");
+    }
+  }
+
+ private:
+  // Of several repetitions the fastest counts: noise only ever adds time.
+  void record(const Run& run) {
+    const auto work = run.counters.find("work");
+    const double units = work == run.counters.end() ? 1 : work->second.value;
+    const double cost = run.cpu_accumulated_time / (static_cast<double>(run.iterations) * units);
+    double& best = costs_.try_emplace(run.benchmark_name(), cost).first->second;
+    best = std::min(best, cost);
+  }
+
+  std::map<std::string, double> costs_;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  benchmark::Initialize(&argc, argv);
+  const HeadlessSdl sdl;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+}

@@ -1,0 +1,26 @@
+# add_folder_library(<folder> <dependency>...)
+#
+# Makes a library, named for <folder>, of every source file under it but a main.cpp. Its headers are
+# included as "<folder>/name.h".
+function(add_folder_library folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(NOT sources)
+    set(sources ${PROJECT_BINARY_DIR}/empty.cpp)
+    file(CONFIGURE OUTPUT ${sources} CONTENT "")
+  endif()
+  add_library(${folder} STATIC ${sources})
+  target_include_directories(${folder} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${folder} PUBLIC ${ARGN})
+endfunction()
+
+# add_folder_program(<name> <folder>)
+#
+# Makes the program <name> of <folder>/main.cpp and that folder's library.
+function(add_folder_program name folder)
+  file(GLOB main CONFIGURE_DEPENDS ${folder}/main.cpp)
+  if(main)
+    add_executable(${name} ${main})
+    target_link_libraries(${name} PRIVATE ${folder})
+  endif()
+endfunction()

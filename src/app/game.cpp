@@ -1,0 +1,35 @@
+#include "app/game.h"
+
+#include <SDL.h>
+
+#include "app/main_loop.h"
+#include "graphics/mixer.h"
+#include "graphics/render_state.h"
+#include "graphics/screen.h"
+#include "platform/process.h"
+
+bool initSystem() {
+  if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO) < 0) return false;
+  restoreDefaultSignals();
+  if (!openMixer()) return false;
+  initRenderer();
+  return true;
+}
+
+void shutdownSystem() {
+  shutdownRenderer();
+  closeMixer();
+  SDL_Quit();
+}
+
+std::unique_ptr<gmGameTask> createTask(TaskKind /*kind*/) { return nullptr; }
+
+int runGame() {
+  if (!setVideoMode()) return kStartFailed;
+  setNextTask(TaskKind::Title, 12);
+  try {
+    return runMainLoop(createTask);
+  } catch (const FatalExit& fatal) {
+    return fatal.status;
+  }
+}

@@ -1,0 +1,41 @@
+#include "input/key.h"
+
+#include <utility>
+
+namespace {
+
+// Opposite arrows together give no direction.
+constexpr KeyBits directionOf(KeyBits bits) {
+  switch (bits & kKeyArrows) {
+    case kKeyUp: return kDirU;
+    case kKeyDown: return kDirD;
+    case kKeyRight: return kDirF;
+    case kKeyLeft: return kDirB;
+    case kKeyUp | kKeyRight: return kDirUF;
+    case kKeyUp | kKeyLeft: return kDirUB;
+    case kKeyDown | kKeyRight: return kDirDF;
+    case kKeyDown | kKeyLeft: return kDirDB;
+    default: return 0;
+  }
+}
+
+constexpr std::pair<KeyBits, KeyBits> kMirrorImages[] = {
+    {kKeyLeft, kKeyRight}, {kDirB, kDirF}, {kDirUB, kDirUF}, {kDirDB, kDirDF}};
+
+}  // namespace
+
+void sKey::update(KeyBits bits) {
+  prev = cur;
+  cur = bits | directionOf(bits) | kKeyAlways;
+  changed = (prev ^ cur) | kKeyAlways;
+  pressed = changed & cur;
+  released = (changed & ~cur) | kKeyAlways;
+}
+
+KeyBits sKey::applyFacing(KeyBits word) const {
+  if (facing != -1) return word;
+  for (const auto& [left, right] : kMirrorImages) {
+    if (((word & left) != 0) != ((word & right) != 0)) word ^= left | right;
+  }
+  return word;
+}

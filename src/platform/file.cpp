@@ -1,0 +1,80 @@
+#include "platform/file.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/ascii.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::file_type typeOf(const fs::path& path) {
+  std::error_code ignored;
+  return fs::status(path, ignored).type();
+}
+
+bool isPresent(const fs::path& path) {
+  std::error_code ignored;
+  return fs::exists(path, ignored);
+}
+
+// Among several spellings the least wins, so that the order of a directory plays no role.
+std::optional<fs::path> findEntry(const fs::path& directory, const fs::path& name) {
+  if (isPresent(directory / name)) return directory / name;
+
+  std::optional<fs::path> found;
+  std::error_code error;
+  for (fs::directory_iterator entry(directory, error), end; entry != end; entry.increment(error)) {
+    const fs::path& candidate = entry->path();
+    if (!equalsIgnoringCase(candidate.filename().native(), name.native())) continue;
+    if (!found || candidate < *found) found = candidate;
+  }
+  return found;
+}
+
+std::optional<fs::path> findIgnoringCase(const fs::path& wanted) {
+  std::optional<fs::path> found = ".";
+  for (const fs::path& component : wanted) {
+    found = findEntry(*found, component);
+    if (!found) break;
+  }
+  return found;
+}
+
+std::optional<fs::path> locate(const Path& path, fs::file_type type) {
+  for (const fs::path name : {path.native(), path.nativeWithHostBackslashes()}) {
+    if (typeOf(name) == type) return name;
+    if (auto found = findIgnoringCase(name); found && typeOf(*found) == type) return found;
+  }
+  return std::nullopt;
+}
+
+// Only a regular file will do: a directory opens too, so an empty name would count as found.
+std::ifstream openAtEnd(const Path& path) {
+  const auto found = locate(path, fs::file_type::regular);
+  return found ? std::ifstream(*found, std::ios::binary | std::ios::ate) : std::ifstream();
+}
+
+}  // namespace
+
+std::optional<std::string> readFile(const Path& path) {
+  std::ifstream file = openAtEnd(path);
+  const std::streamoff size = file.tellg();
+  if (size < 0) return std::nullopt;
+
+  std::string bytes(size, '\0');
+  if (!file.seekg(0).read(bytes.data(), size)) return std::nullopt;
+  return bytes;
+}
+
+bool fileExists(const Path& path) { return openAtEnd(path).is_open(); }
+
+bool isDirectory(const Path& path) { return locate(path, fs::file_type::directory).has_value(); }
+
+bool writeFile(const Path& path, std::string_view bytes) {
+  std::ofstream file(path.native(), std::ios::binary);
+  file.write(bytes.data(), std::ssize(bytes));
+  file.close();
+  return !file.fail();
+}
