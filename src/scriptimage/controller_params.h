@@ -1,0 +1,259 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "scriptimage/image_format.h"
+#include "scriptimage/keyword_list.h"
+
+// clang-format off
+#define VX_CONTROLLER_PARAMS(ENTRY)                             \
+  ENTRY(Absolute, "ABSOLUTE")                                   \
+  ENTRY(AbsPan, "ABSPAN")                                       \
+  ENTRY(Accel, "ACCEL")                                         \
+  ENTRY(Add, "ADD")                                             \
+  ENTRY(AffectTeam, "AFFECTTEAM")                               \
+  ENTRY(AfterImageFrameGap, "AFTERIMAGE.FRAMEGAP")              \
+  ENTRY(AfterImageLength, "AFTERIMAGE.LENGTH")                  \
+  ENTRY(AfterImagePalAdd, "AFTERIMAGE.PALADD")                  \
+  ENTRY(AfterImagePalBright, "AFTERIMAGE.PALBRIGHT")            \
+  ENTRY(AfterImagePalColor, "AFTERIMAGE.PALCOLOR")              \
+  ENTRY(AfterImagePalContrast, "AFTERIMAGE.PALCONTRAST")        \
+  ENTRY(AfterImagePalInvertAll, "AFTERIMAGE.PALINVERTALL")      \
+  ENTRY(AfterImagePalMul, "AFTERIMAGE.PALMUL")                  \
+  ENTRY(AfterImagePalPostBright, "AFTERIMAGE.PALPOSTBRIGHT")    \
+  ENTRY(AfterImageTime, "AFTERIMAGE.TIME")                      \
+  ENTRY(AfterImageTimeGap, "AFTERIMAGE.TIMEGAP")                \
+  ENTRY(AfterImageTrans, "AFTERIMAGE.TRANS")                    \
+  ENTRY(AirAnimType, "AIR.ANIMTYPE")                            \
+  ENTRY(AirCornerPushVelOff, "AIR.CORNERPUSH.VELOFF")           \
+  ENTRY(AirFall, "AIR.FALL")                                    \
+  ENTRY(AirHitTime, "AIR.HITTIME")                              \
+  ENTRY(AirJuggle, "AIR.JUGGLE")                                \
+  ENTRY(AirType, "AIR.TYPE")                                    \
+  ENTRY(AirVelocity, "AIR.VELOCITY")                            \
+  ENTRY(AirGuardCornerPushVelOff, "AIRGUARD.CORNERPUSH.VELOFF") \
+  ENTRY(AirGuardCtrlTime, "AIRGUARD.CTRLTIME")                  \
+  ENTRY(AirGuardVelocity, "AIRGUARD.VELOCITY")                  \
+  ENTRY(Alpha, "ALPHA")                                         \
+  ENTRY(Ampl, "AMPL")                                           \
+  ENTRY(Anim, "ANIM")                                           \
+  ENTRY(AnimType, "ANIMTYPE")                                   \
+  ENTRY(AttackWidth, "ATTACK.WIDTH")                            \
+  ENTRY(Attr, "ATTR")                                           \
+  ENTRY(BindTime, "BINDTIME")                                   \
+  ENTRY(ChainId, "CHAINID")                                     \
+  ENTRY(Channel, "CHANNEL")                                     \
+  ENTRY(Color, "COLOR")                                         \
+  ENTRY(Ctrl, "CTRL")                                           \
+  ENTRY(Damage, "DAMAGE")                                       \
+  ENTRY(Darken, "DARKEN")                                       \
+  ENTRY(DownBounce, "DOWN.BOUNCE")                              \
+  ENTRY(DownCornerPushVelOff, "DOWN.CORNERPUSH.VELOFF")         \
+  ENTRY(DownHitTime, "DOWN.HITTIME")                            \
+  ENTRY(DownVelocity, "DOWN.VELOCITY")                          \
+  ENTRY(Edge, "EDGE")                                           \
+  ENTRY(Elem, "ELEM")                                           \
+  ENTRY(EndCmdBufTime, "ENDCMDBUFTIME")                         \
+  ENTRY(EnvShakeAmpl, "ENVSHAKE.AMPL")                          \
+  ENTRY(EnvShakeFreq, "ENVSHAKE.FREQ")                          \
+  ENTRY(EnvShakePhase, "ENVSHAKE.PHASE")                        \
+  ENTRY(EnvShakeTime, "ENVSHAKE.TIME")                          \
+  ENTRY(ExcludeId, "EXCLUDEID")                                 \
+  ENTRY(FaceP2, "FACEP2")                                       \
+  ENTRY(Facing, "FACING")                                       \
+  ENTRY(Fall, "FALL")                                           \
+  ENTRY(FallAnimType, "FALL.ANIMTYPE")                          \
+  ENTRY(FallDamage, "FALL.DAMAGE")                              \
+  ENTRY(FallEnvShakeAmpl, "FALL.ENVSHAKE.AMPL")                 \
+  ENTRY(FallEnvShakeFreq, "FALL.ENVSHAKE.FREQ")                 \
+  ENTRY(FallEnvShakePhase, "FALL.ENVSHAKE.PHASE")               \
+  ENTRY(FallEnvShakeTime, "FALL.ENVSHAKE.TIME")                 \
+  ENTRY(FallKill, "FALL.KILL")                                  \
+  ENTRY(FallRecover, "FALL.RECOVER")                            \
+  ENTRY(FallRecoverTime, "FALL.RECOVERTIME")                    \
+  ENTRY(FallXVelocity, "FALL.XVELOCITY")                        \
+  ENTRY(FallYVelocity, "FALL.YVELOCITY")                        \
+  ENTRY(First, "FIRST")                                         \
+  ENTRY(Flag, "FLAG")                                           \
+  ENTRY(Flag2, "FLAG2")                                         \
+  ENTRY(Flag3, "FLAG3")                                         \
+  ENTRY(ForceAir, "FORCEAIR")                                   \
+  ENTRY(ForceStand, "FORCESTAND")                               \
+  ENTRY(FrameGap, "FRAMEGAP")                                   \
+  ENTRY(Freq, "FREQ")                                           \
+  ENTRY(FreqMul, "FREQMUL")                                     \
+  ENTRY(FV, "FV")                                               \
+  ENTRY(FValue, "FVALUE")                                       \
+  ENTRY(FVar, "FVAR")                                           \
+  ENTRY(GetPower, "GETPOWER")                                   \
+  ENTRY(GivePower, "GIVEPOWER")                                 \
+  ENTRY(GroundCornerPushVelOff, "GROUND.CORNERPUSH.VELOFF")     \
+  ENTRY(GroundHitTime, "GROUND.HITTIME")                        \
+  ENTRY(GroundSlideTime, "GROUND.SLIDETIME")                    \
+  ENTRY(GroundType, "GROUND.TYPE")                              \
+  ENTRY(GroundVelocity, "GROUND.VELOCITY")                      \
+  ENTRY(GuardCornerPushVelOff, "GUARD.CORNERPUSH.VELOFF")       \
+  ENTRY(GuardCtrlTime, "GUARD.CTRLTIME")                        \
+  ENTRY(GuardDist, "GUARD.DIST")                                \
+  ENTRY(GuardHitTime, "GUARD.HITTIME")                          \
+  ENTRY(GuardKill, "GUARD.KILL")                                \
+  ENTRY(GuardPauseTime, "GUARD.PAUSETIME")                      \
+  ENTRY(GuardSlideTime, "GUARD.SLIDETIME")                      \
+  ENTRY(GuardSparkNo, "GUARD.SPARKNO")                          \
+  ENTRY(GuardVelocity, "GUARD.VELOCITY")                        \
+  ENTRY(GuardFlag, "GUARDFLAG")                                 \
+  ENTRY(GuardSound, "GUARDSOUND")                               \
+  ENTRY(HelperType, "HELPERTYPE")                               \
+  ENTRY(HitCountPersist, "HITCOUNTPERSIST")                     \
+  ENTRY(HitDefPersist, "HITDEFPERSIST")                         \
+  ENTRY(HitFlag, "HITFLAG")                                     \
+  ENTRY(HitOnce, "HITONCE")                                     \
+  ENTRY(HitSound, "HITSOUND")                                   \
+  ENTRY(Id, "ID")                                               \
+  ENTRY(IgnoreHitPause, "IGNOREHITPAUSE")                       \
+  ENTRY(InvertAll, "INVERTALL")                                 \
+  ENTRY(Juggle, "JUGGLE")                                       \
+  ENTRY(KeepOne, "KEEPONE")                                     \
+  ENTRY(KeyCtrl, "KEYCTRL")                                     \
+  ENTRY(Kill, "KILL")                                           \
+  ENTRY(Last, "LAST")                                           \
+  ENTRY(Length, "LENGTH")                                       \
+  ENTRY(Loop, "LOOP")                                           \
+  ENTRY(LowPriority, "LOWPRIORITY")                             \
+  ENTRY(MaxDist, "MAXDIST")                                     \
+  ENTRY(MinDist, "MINDIST")                                     \
+  ENTRY(MoveCamera, "MOVECAMERA")                               \
+  ENTRY(MoveHitPersist, "MOVEHITPERSIST")                       \
+  ENTRY(MoveTime, "MOVETIME")                                   \
+  ENTRY(MoveType, "MOVETYPE")                                   \
+  ENTRY(Mul, "MUL")                                             \
+  ENTRY(Name, "NAME")                                           \
+  ENTRY(NoChainId, "NOCHAINID")                                 \
+  ENTRY(NumHits, "NUMHITS")                                     \
+  ENTRY(Offset, "OFFSET")                                       \
+  ENTRY(OnTop, "ONTOP")                                         \
+  ENTRY(OwnPal, "OWNPAL")                                       \
+  ENTRY(P1Facing, "P1FACING")                                   \
+  ENTRY(P1GetP2Facing, "P1GETP2FACING")                         \
+  ENTRY(P1SprPriority, "P1SPRPRIORITY")                         \
+  ENTRY(P1StateNo, "P1STATENO")                                 \
+  ENTRY(P2DefMul, "P2DEFMUL")                                   \
+  ENTRY(P2Facing, "P2FACING")                                   \
+  ENTRY(P2GetP1State, "P2GETP1STATE")                           \
+  ENTRY(P2SprPriority, "P2SPRPRIORITY")                         \
+  ENTRY(P2StateNo, "P2STATENO")                                 \
+  ENTRY(PalAdd, "PALADD")                                       \
+  ENTRY(PalBright, "PALBRIGHT")                                 \
+  ENTRY(PalColor, "PALCOLOR")                                   \
+  ENTRY(PalContrast, "PALCONTRAST")                             \
+  ENTRY(PalFXAdd, "PALFX.ADD")                                  \
+  ENTRY(PalFXMul, "PALFX.MUL")                                  \
+  ENTRY(PalFXTime, "PALFX.TIME")                                \
+  ENTRY(PalInvertAll, "PALINVERTALL")                           \
+  ENTRY(PalMul, "PALMUL")                                       \
+  ENTRY(PalPostBright, "PALPOSTBRIGHT")                         \
+  ENTRY(Pan, "PAN")                                             \
+  ENTRY(Params, "PARAMS")                                       \
+  ENTRY(PauseBG, "PAUSEBG")                                     \
+  ENTRY(PauseMoveTime, "PAUSEMOVETIME")                         \
+  ENTRY(PauseTime, "PAUSETIME")                                 \
+  ENTRY(Persistent, "PERSISTENT")                               \
+  ENTRY(Phase, "PHASE")                                         \
+  ENTRY(Physics, "PHYSICS")                                     \
+  ENTRY(Player, "PLAYER")                                       \
+  ENTRY(Pos, "POS")                                             \
+  ENTRY(Pos2, "POS2")                                           \
+  ENTRY(PosType, "POSTYPE")                                     \
+  ENTRY(PowerAdd, "POWERADD")                                   \
+  ENTRY(Priority, "PRIORITY")                                   \
+  ENTRY(ProjAnim, "PROJANIM")                                   \
+  ENTRY(ProjCancelAnim, "PROJCANCELANIM")                       \
+  ENTRY(ProjEdgeBound, "PROJEDGEBOUND")                         \
+  ENTRY(ProjHeightBound, "PROJHEIGHTBOUND")                     \
+  ENTRY(ProjHitAnim, "PROJHITANIM")                             \
+  ENTRY(ProjHits, "PROJHITS")                                   \
+  ENTRY(ProjId, "PROJID")                                       \
+  ENTRY(ProjMissTime, "PROJMISSTIME")                           \
+  ENTRY(ProjPriority, "PROJPRIORITY")                           \
+  ENTRY(ProjRemAnim, "PROJREMANIM")                             \
+  ENTRY(ProjRemove, "PROJREMOVE")                               \
+  ENTRY(ProjRemoveTime, "PROJREMOVETIME")                       \
+  ENTRY(ProjScale, "PROJSCALE")                                 \
+  ENTRY(ProjShadow, "PROJSHADOW")                               \
+  ENTRY(ProjSprPriority, "PROJSPRPRIORITY")                     \
+  ENTRY(ProjStageBound, "PROJSTAGEBOUND")                       \
+  ENTRY(Random, "RANDOM")                                       \
+  ENTRY(Range, "RANGE")                                         \
+  ENTRY(RemoveOnGetHit, "REMOVEONGETHIT")                       \
+  ENTRY(RemoveTime, "REMOVETIME")                               \
+  ENTRY(RemVelocity, "REMVELOCITY")                             \
+  ENTRY(ReversalAttr, "REVERSAL.ATTR")                          \
+  ENTRY(Scale, "SCALE")                                         \
+  ENTRY(Self, "SELF")                                           \
+  ENTRY(Shadow, "SHADOW")                                       \
+  ENTRY(SinAdd, "SINADD")                                       \
+  ENTRY(SizeAirBack, "SIZE.AIR.BACK")                           \
+  ENTRY(SizeAirFront, "SIZE.AIR.FRONT")                         \
+  ENTRY(SizeGroundBack, "SIZE.GROUND.BACK")                     \
+  ENTRY(SizeGroundFront, "SIZE.GROUND.FRONT")                   \
+  ENTRY(SizeHeadPos, "SIZE.HEAD.POS")                           \
+  ENTRY(SizeHeight, "SIZE.HEIGHT")                              \
+  ENTRY(SizeMidPos, "SIZE.MID.POS")                             \
+  ENTRY(SizeProjDoScale, "SIZE.PROJ.DOSCALE")                   \
+  ENTRY(SizeShadowOffset, "SIZE.SHADOWOFFSET")                  \
+  ENTRY(SizeXScale, "SIZE.XSCALE")                              \
+  ENTRY(SizeYScale, "SIZE.YSCALE")                              \
+  ENTRY(Slot, "SLOT")                                           \
+  ENTRY(Snap, "SNAP")                                           \
+  ENTRY(Sound, "SOUND")                                         \
+  ENTRY(Spacing, "SPACING")                                     \
+  ENTRY(SparkNo, "SPARKNO")                                     \
+  ENTRY(SparkXY, "SPARKXY")                                     \
+  ENTRY(SprPriority, "SPRPRIORITY")                             \
+  ENTRY(StateNo, "STATENO")                                     \
+  ENTRY(StateType, "STATETYPE")                                 \
+  ENTRY(SuperMove, "SUPERMOVE")                                 \
+  ENTRY(SuperMoveTime, "SUPERMOVETIME")                         \
+  ENTRY(SysVar, "SYSVAR")                                       \
+  ENTRY(Text, "TEXT")                                           \
+  ENTRY(Time, "TIME")                                           \
+  ENTRY(TimeGap, "TIMEGAP")                                     \
+  ENTRY(Trans, "TRANS")                                         \
+  ENTRY(Type, "TYPE")                                           \
+  ENTRY(Under, "UNDER")                                         \
+  ENTRY(Unhittable, "UNHITTABLE")                               \
+  ENTRY(V, "V")                                                 \
+  ENTRY(Value, "VALUE")                                         \
+  ENTRY(Value2, "VALUE2")                                       \
+  ENTRY(Var, "VAR")                                             \
+  ENTRY(Vel, "VEL")                                             \
+  ENTRY(VelMul, "VELMUL")                                       \
+  ENTRY(Velocity, "VELOCITY")                                   \
+  ENTRY(VelSet, "VELSET")                                       \
+  ENTRY(VFacing, "VFACING")                                     \
+  ENTRY(Volume, "VOLUME")                                       \
+  ENTRY(Waveform, "WAVEFORM")                                   \
+  ENTRY(X, "X")                                                 \
+  ENTRY(XVel, "XVEL")                                           \
+  ENTRY(Y, "Y")                                                 \
+  ENTRY(YAccel, "YACCEL")                                       \
+  ENTRY(YVel, "YVEL")                                           \
+  ENTRY(Z, "Z")
+// clang-format on
+
+/// The line kind of a controller's parameter line.
+enum class Param : std::uint16_t {
+  BeforeFirst = vxID_CONTROLLER_PARAM - 1,
+  VX_CONTROLLER_PARAMS(VX_LIST_ENUMERATOR)
+};
+
+/// Entry i is the keyword of id vxID_CONTROLLER_PARAM + i.
+inline constexpr std::array kParamKeywords = {VX_CONTROLLER_PARAMS(VX_LIST_KEYWORD)};
+inline constexpr std::size_t kParamCount = kParamKeywords.size();
+
+/// The position in the keyword list.
+constexpr std::size_t indexOf(Param id) {
+  return static_cast<std::size_t>(id) - vxID_CONTROLLER_PARAM;
+}
