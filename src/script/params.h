@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "script/value.h"
+#include "scriptimage/controller_params.h"
+#include "scriptimage/statedef_params.h"
+
+/// Names the parameter to look up. It is written as `Param::Time` or `ifDefined(Param::Time)`.
+struct ParamKey {
+  constexpr ParamKey(Param param) : id(param) {}
+  constexpr ParamKey(StatedefParam param) : id(static_cast<Param>(param)) {}
+
+  Param id;
+  bool undefinedIsAbsent = false;
+};
+
+/// For the parameters that keep their default when undefined: the whole parameter counts as not
+/// given if its first value is undefined. Without this, an undefined value reads as zero.
+constexpr ParamKey ifDefined(ParamKey key) {
+  key.undefinedIsAbsent = true;
+  return key;
+}
+
+/// The evaluated parameter lines of the controller that fires or the state being entered. Each is
+/// a comma list, whose components count from 0; a component that was not written is not found.
+///
+///   const int time = params.findInt(ifDefined(Param::Time)).value_or(30);
+///   params.read(Param::Pos, offset.x, offset.y);
+class vxParams {
+ public:
+  vxParams();
+
+  bool has(ParamKey key) const { return !values(key).empty(); }
+
+  /// The components as evaluated, kinds included. Empty when the parameter is not given.
+  std::span<const vxParam> values(ParamKey key) const;
+
+  /// One component as a `T`, by the rules of `vxParam::as`.
+  template <typename T>
+  std::optional<T> find(ParamKey key, size_t component = 0) const {
+    const auto list = values(key);
+    if (component >= list.size()) return std::nullopt;
+    return list[component].as<T>();
+  }
+
+  std::optional<int> findInt(ParamKey key, size_t component = 0) const {
+    return find<int>(key, component);
+  }
+  std::optional<float> findFloat(ParamKey key, size_t component = 0) const {
+    return find<float>(key, component);
+  }
+  /// Set when the integer reading is not 0, so 0.5 is clear.
+  std::optional<bool> findFlag(ParamKey key, size_t component = 0) const {
+    return find<bool>(key, component);
+  }
+
+  /// Assigns the components to the targets in order, each converted to its target's type; an array
+  /// takes one for each element. Targets beyond the last component keep their values. Returns
+  /// whether the parameter is given.
+  template <typename... Targets>
+  bool read(ParamKey key, Targets&... targets) const {
+    auto rest = values(key);
+    if (rest.empty()) return false;
+    (take(rest, targets), ...);
+    return true;
+  }
+
+  /// The parameters that are given, in ascending id, which is the order of the keyword list.
+  std::span<const Param> ids() const { return ids_; }
+
+  /// Replaces a parameter's components. With none, the parameter is no longer given.
+  void set(ParamKey key, std::span<const vxParam> components);
+  void clear();
+
+ private:
+  struct Slice {
+    uint32_t first;
+    uint32_t count;
+  };
+
+  template <typename T>
+  static void take(std::span<const vxParam>& rest, T& target) {
+    if constexpr (requires { std::begin(target); }) {
+      for (auto& element : target) take(rest, element);
+    } else if (!rest.empty()) {
+      target = rest.front().as<T>();
+      rest = rest.subspan(1);
+    }
+  }
+
+  std::vector<Param> ids_;
+  /// Where the components of each of `ids_` stand in `pool_`.
+  std::vector<Slice> slices_;
+  std::vector<vxParam> pool_;
+};
