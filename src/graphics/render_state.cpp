@@ -34,7 +34,7 @@ void setClipRect(int x, int y, int w, int h) {
 void resetClipRect() { setClipRect(0, 0, kScreenWidth, kScreenHeight); }
 
 void setBlendMode(BlendMode mode, int destFactor, int sourceFactor) {
-  state.blendMode = mode;
+  state.blendMode = mode >= BLEND_COPY && mode <= BLEND_COLORSUB ? mode : BLEND_COPY;
   state.destFactor = destFactor;
   state.sourceFactor = sourceFactor;
 }
@@ -54,4 +54,8 @@ void setRenderMatrix(const sMATRIX& matrix) { renderMatrix = matrix; }
 const sMATRIX& getRenderMatrix() { return renderMatrix; }
 
 sRenderState getRenderState() { return state; }
-void setRenderState(const sRenderState& saved) { state = saved; }
+
+void setRenderState(const sRenderState& saved) {
+  state = saved;
+  setBlendMode(saved.blendMode, saved.destFactor, saved.sourceFactor);
+}

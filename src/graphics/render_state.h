@@ -39,7 +39,6 @@ struct Tint {
   std::array<int, 3> colour{};
 
   bool isActive() const { return multiplier != kNeutralMultiplier || amount != 0; }
-  bool operator==(const Tint&) const = default;
 };
 
 /// Sets the whole screen as the window, transparent copying and the identity matrix. The tint, the

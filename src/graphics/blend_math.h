@@ -1,0 +1,110 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "graphics/blend_mode.h"
+#include "graphics/pixel_format.h"
+
+/// The arithmetic of the blend modes and the tint, written once for two number types. `uint32_t`
+/// does one pixel under any factors; its sums wrap and are then read as signed. `Lanes` does eight
+/// pixels at a time in 16 bits, which gives the same results while `Factors::fitLanes` holds.
+namespace blend {
+
+constexpr int kLaneCount = 8;
+using Lanes = uint16_t __attribute__((vector_size(kLaneCount * sizeof(uint16_t))));
+
+constexpr int kFullWeight = 256;
+constexpr int kChannelMax = 255;
+
+/// Red, green and blue.
+template <typename T>
+using Colour = std::array<T, 3>;
+
+/// What a draw's settings come to for the arithmetic.
+struct Factors {
+  PixelFormat format;
+  uint32_t dest = 0;
+  uint32_t source = 0;
+  /// The source of the modes that take a colour.
+  Colour<uint32_t> colour{};
+  bool tinted = false;
+  uint32_t tintMultiplier = 0;
+  /// The tint's colour times its amount.
+  Colour<uint32_t> tintTerm{};
+
+  bool fitLanes() const {
+    return std::max({dest, source, tintMultiplier}) <= kFullWeight &&
+           std::ranges::max(tintTerm) <= UINT16_MAX;
+  }
+  bool operator==(const Factors&) const = default;
+};
+
+/// `value` in every lane of a `T`.
+template <typename T>
+T spread(uint32_t value) {
+  if constexpr (std::is_same_v<T, Lanes>) {
+    return Lanes{} + static_cast<uint16_t>(value);
+  } else {
+    return value;
+  }
+}
+
+inline uint32_t cappedSum(uint32_t a, uint32_t b) {
+  return std::min(static_cast<int>(a + b) / kFullWeight, kChannelMax);
+}
+
+inline Lanes cappedSum(Lanes a, Lanes b) {
+  const Lanes sum = a + b;
+  return (sum | (sum < a)) / kFullWeight;
+}
+
+template <uint16_t Divisor>
+uint32_t clampedDifference(uint32_t a, uint32_t b) {
+  return std::clamp(static_cast<int>(a - b) / Divisor, 0, kChannelMax);
+}
+
+template <uint16_t Divisor>
+Lanes clampedDifference(Lanes a, Lanes b) {
+  const Lanes quotient = ((a - b) & (a >= b)) / Divisor;
+  return quotient - quotient / kFullWeight;  // Only 256 itself can be too large.
+}
+
+/// One channel from its weighted source and weighted target. Two modes divide by 255 on purpose.
+template <BlendMode Mode, typename T>
+T combine(T source, T target) {
+  if constexpr (Mode == BLEND_SUB) return clampedDifference<kChannelMax>(target, source);
+  if constexpr (Mode == BLEND_REVSUB) return clampedDifference<kChannelMax>(source, target);
+  if constexpr (Mode == BLEND_SUBCOLOR) return clampedDifference<kFullWeight>(target, source);
+  if constexpr (Mode == BLEND_COLORSUB) return clampedDifference<kFullWeight>(source, target);
+  return cappedSum(source, target);
+}
+
+/// The pixel whose channel c is `valueOf(c)`.
+template <typename T, typename ChannelValue>
+T packPixel(const PixelFormat& format, ChannelValue valueOf) {
+  return format[0].place<T>(valueOf(0)) | format[1].place<T>(valueOf(1)) |
+         format[2].place<T>(valueOf(2));
+}
+
+template <typename T>
+T applyTint(const Factors& factors, T pixel) {
+  if (!factors.tinted) return pixel;
+  return packPixel<T>(factors.format, [&](int c) {
+    return cappedSum(factors.format[c].extract(pixel) * spread<T>(factors.tintMultiplier),
+                     spread<T>(factors.tintTerm[c]));
+  });
+}
+
+/// The pixel that a mode which reads the target makes of `source` over `target`.
+template <BlendMode Mode, typename T>
+T mixPixel(const Factors& factors, const Colour<T>& source, T target) {
+  return applyTint(factors, packPixel<T>(factors.format, [&](int c) {
+                     return combine<Mode, T>(
+                         source[c] * spread<T>(factors.source),
+                         factors.format[c].extract(target) * spread<T>(factors.dest));
+                   }));
+}
+
+}  // namespace blend
