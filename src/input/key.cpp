@@ -4,21 +4,6 @@
 
 namespace {
 
-// Opposite arrows together give no direction.
-constexpr KeyBits directionOf(KeyBits bits) {
-  switch (bits & kKeyArrows) {
-    case kKeyUp: return kDirU;
-    case kKeyDown: return kDirD;
-    case kKeyRight: return kDirF;
-    case kKeyLeft: return kDirB;
-    case kKeyUp | kKeyRight: return kDirUF;
-    case kKeyUp | kKeyLeft: return kDirUB;
-    case kKeyDown | kKeyRight: return kDirDF;
-    case kKeyDown | kKeyLeft: return kDirDB;
-    default: return 0;
-  }
-}
-
 constexpr std::pair<KeyBits, KeyBits> kMirrorImages[] = {
     {kKeyLeft, kKeyRight}, {kDirB, kDirF}, {kDirUB, kDirUF}, {kDirDB, kDirDF}};
 

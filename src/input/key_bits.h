@@ -33,5 +33,22 @@ constexpr KeyBits kDirUB = 1U << 21;
 constexpr KeyBits kDirDF = 1U << 22;
 constexpr KeyBits kDirDB = 1U << 23;
 
+constexpr KeyBits kDirections = kDirU | kDirD | kDirF | kDirB | kDirUF | kDirUB | kDirDF | kDirDB;
+
+/// The eight-way direction of the arrows in `bits`. Opposite arrows together give none.
+constexpr KeyBits directionOf(KeyBits bits) {
+  switch (bits & kKeyArrows) {
+    case kKeyUp: return kDirU;
+    case kKeyDown: return kDirD;
+    case kKeyRight: return kDirF;
+    case kKeyLeft: return kDirB;
+    case kKeyUp | kKeyRight: return kDirUF;
+    case kKeyUp | kKeyLeft: return kDirUB;
+    case kKeyDown | kKeyRight: return kDirDF;
+    case kKeyDown | kKeyLeft: return kDirDB;
+    default: return 0;
+  }
+}
+
 /// Set in every word of an `sKey`.
 constexpr KeyBits kKeyAlways = 1U << 31;
