@@ -33,7 +33,7 @@ class gmStage : public sMicroTask_Base, public LineHandler {
   bool load(const Path& path, int flags);
   /// `load` for the sections of a screen pack that begin with `prefix`. The sprites come from
   /// `archive`, which may be null and stays the caller's, unless the file names its own.
-  bool loadBackground(const Path& path, std::string_view prefix, gmSpriteArchive* archive,
+  bool loadBackground(const Path& path, std::string_view prefix, const gmSpriteArchive* archive,
                       int flags);
   void clear();
   int handleLine(std::string_view line) override;
@@ -63,8 +63,9 @@ class gmStage : public sMicroTask_Base, public LineHandler {
   void moveElements();
   bool isHidden(int layer) const;
 
-  void buildElements();
+  bool buildElements();
   void readCameraAndGround();
+  /// The name under which the keys of an element are filed.
   std::string elementSection(int number) const;
 
   void beginSection(const std::string& name, std::string_view line);
@@ -82,7 +83,7 @@ class gmStage : public sMicroTask_Base, public LineHandler {
   const gmStageBG* groundElement_ = nullptr;
 
   /// Either the one that the caller lent or `ownedArchive_`.
-  gmSpriteArchive* spriteArchive_ = nullptr;
+  const gmSpriteArchive* spriteArchive_ = nullptr;
   std::shared_ptr<gmSpriteArchive> ownedArchive_;
   /// Keeps the animations' sprites when a later "spr" line replaces `ownedArchive_`.
   std::shared_ptr<gmSpriteArchive> animationArchive_;
