@@ -1,0 +1,130 @@
+#include "graphics/raster.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "graphics/render_state.h"
+#include "graphics/screen.h"
+#include "support/pixels.h"
+
+namespace {
+
+/// Draws from this image:  abcd
+///                         efgh
+///                         ijkl
+class Raster : public testing::Test {
+ protected:
+  void SetUp() override { setSourceSurface(image_.get()); }
+
+  static void draw(std::array<float, 8> c) {
+    drawTexturedQuad(
+        {{{c[0], c[1], 0, 0}, {c[2], c[3], 4, 0}, {c[4], c[5], 4, 3}, {c[6], c[7], 0, 3}}});
+  }
+
+  /// The rows that have anything in them, from the corner (x, y) on. Clears the screen.
+  static std::string takePicture(int x = 0, int y = 0) {
+    std::string picture;
+    for (int row = y; row < std::min(y + 12, kScreenHeight); ++row) {
+      for (int column = x; column < std::min(x + 12, kScreenWidth); ++column)
+        picture += letterAt(column, row);
+      picture.erase(picture.find_last_not_of('.') + 1);
+      picture += ' ';
+    }
+    clearScreen();
+    return picture.erase(picture.find_last_not_of(' ') + 1);
+  }
+
+ private:
+  static char letterAt(int x, int y) {
+    for (char letter = 'a'; letter <= 'l'; ++letter) {
+      if (pixelAt(x, y) == pixelOfIndex(letter)) return letter;
+    }
+    return pixelAt(x, y) ? '?' : '.';
+  }
+
+  SurfacePtr image_ = makeImage(4, 3, [](int u, int v) { return 'a' + v * 4 + u; });
+};
+
+TEST_F(Raster, QuadsCoverTheirPixelsWithTheirTexels) {
+  const struct {
+    const char* what;
+    std::array<float, 8> corners;
+    const char* picture;
+  } cases[] = {
+      {"upright", {1, 0, 5, 0, 5, 3, 1, 3}, ".abcd .efgh .ijkl"},
+      {"fractional", {0.75F, 0, 4.75F, 0, 4.75F, 3, 0.75F, 3}, "abcd efgh ijkl"},
+      {"mirrored", {4, 0, 0, 0, 0, 3, 4, 3}, "dcba hgfe lkji"},
+      {"wide", {0, 0, 8, 0, 8, 3, 0, 3}, "aabbccdd eeffgghh iijjkkll"},
+      {"wide and mirrored", {8, 0, 0, 0, 0, 3, 8, 3}, "dccbbaaa hggffeee lkkjjiii"},
+      {"only the top edge counts", {0, 0, 4, 0, 9, 3, 7, 3}, "abcd efgh ijkl"},
+      {"over the corner", {-1, -1, 3, -1, 3, 2, -1, 2}, "fgh jkl"},
+      {"tall", {0, 0, 4, 0, 4, 6, 0, 6}, "abcd abcd efgh efgh ijkl ijkl"},
+      {"tall over the corner", {-1, -3, 3, -3, 3, 3, -1, 3}, "fgh jkl jkl"},
+      {"upside down", {0, 3, 4, 3, 4, 0, 0, 0}, "ijkl ijkl efgh"},
+      {"quarter turn", {0, 4, 0, 0, 3, 0, 3, 4}, "dhl dhl cgk bfj"},
+      {"diamond", {2, 0, 4, 2, 2, 4, 0, 2}, " .eb ijgd .kl"},
+      {"flat", {0, 2, 4, 2, 9, 2, 6, 2}, ""},
+      {"not finite", {0, 0, INFINITY, 0, NAN, 3, 0, 3}, ""},
+      {"beyond 16 bits", {65536, 0, 65540, 0, 65540, 6, 65536, 6}, ""},
+  };
+  for (const auto& [what, corners, picture] : cases) {
+    draw(corners);
+    EXPECT_EQ(takePicture(), picture) << what;
+  }
+}
+
+TEST_F(Raster, TheClipWindowCutsBothKindsOfQuadButNoSinglePixel) {
+  setClipRect(11, 21, 2, 2);
+  draw({10, 20, 14, 20, 14, 23, 10, 23});
+  EXPECT_EQ(takePicture(10, 20), " .fg .jk");
+  draw({10, 20, 14, 20, 14, 26, 10, 26});
+  EXPECT_EQ(takePicture(10, 20), " .bc .fg");
+  draw({10, 22.5F, 14, 22.5F, 14, 25.5F, 10, 25.5F});
+  EXPECT_EQ(takePicture(10, 20), "");
+
+  plotPixel(319, 239, 99, -1);
+  plotRow(318, 238, std::array{1, 2, 3}, 1);
+  EXPECT_EQ(takePicture(318, 238), "fg .d");
+}
+
+// The sanitizers watch the surfaces; the target here is a small one, inside a window that is not.
+TEST_F(Raster, NoCornerOrWindowReachesOutsideASurface) {
+  const SurfacePtr target(SDL_CreateRGBSurface(SDL_SWSURFACE, 8, 8, 16, 0xF800, 0x7E0, 0x1F, 0));
+  setRenderTarget(target.get());
+  setClipRect(-30000, -30000, 60000, 60000);
+
+  const float values[] = {-3e38F, -3e9F, -40000, -7.5F, 0, 3, 7.9F, 9, 40000, 3e9F, 3e38F};
+  std::minstd_rand random;
+  const auto any = [&] { return values[random() % std::size(values)]; };
+  for (int i = 0; i < 20000; ++i) {
+    const auto [x0, x1, y0, y1, u0, u1] = std::array{any(), any(), any(), any(), any(), any()};
+    drawTexturedQuad({{{x0, y0, u0, y0}, {x1, y0, u1, y0}, {x1, y1, u1, y1}, {x0, y1, u0, y1}}});
+    drawTexturedQuad(
+        {{{x0, y0, u0, any()}, {x1, any(), u1, 0}, {any(), y1, 4, 3}, {any(), any(), 0, 3}}});
+  }
+  fillRect(-5, -5, INT_MAX, INT_MAX);
+  EXPECT_EQ(static_cast<uint16_t*>(target->pixels)[63], pixelOfIndex('a'));
+}
+
+TEST_F(Raster, ARectangleInAColourNeedsNoSourceAndLeavesTransparencyOff) {
+  setSourceSurface(nullptr);
+  setBlendMode(BLEND_FILL, 0, packColour(18, 52, 86));
+  setClipRect(1, 0, 9, 2);
+  fillRect(0, 0, 3, 3);
+  EXPECT_EQ(pixelAt(1, 1), rgb(18, 52, 86));
+  EXPECT_EQ(takePicture(), ".?? .??");
+  EXPECT_FALSE(getRenderState().colourZeroTransparent);
+}
+
+TEST_F(Raster, LinesIncludeBothEnds) {
+  drawLine(0, 0, 3, 1);
+  EXPECT_EQ(takePicture(), "aa ..aa");
+  drawLine(1, 2, 0, -1);
+  EXPECT_EQ(takePicture(), "a .a .a");
+}
+
+}  // namespace
