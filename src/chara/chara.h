@@ -18,6 +18,7 @@
 #include "core/micro_task.h"
 #include "core/text_lines.h"
 #include "graphics/air_player.h"
+#include "platform/numbers.h"
 #include "script/env.h"
 #include "scriptimage/constants.h"
 
@@ -112,8 +113,8 @@ class gmChara : public sMicroTask_Base, public LineHandler, public ShadowCaster 
   gmChara* getEnemy() const;
 
   // Every fight is one against one, and nobody recovers from a fall.
-  gmChara* getPartner() { return this; }
-  gmChara* getEnemyPartner() { return this; }
+  const gmChara* getPartner() const { return this; }
+  const gmChara* getEnemyPartner() const { return this; }
   TeamMode getTeamMode() const { return TeamMode::Single; }
   bool canRecover() const { return false; }
 
@@ -151,6 +152,13 @@ class gmChara : public sMicroTask_Base, public LineHandler, public ShadowCaster 
   void setMoveType(MoveType letter);
   void setPhysics(Physics letter);
   void setCtrl(bool value) { ctrl = value; }
+
+  /// Faces the other way. The velocities are measured forward, so they change sign with it.
+  void turn() {
+    facing = wrapNeg(facing);
+    vel.x = -vel.x;
+    hitState.hitVelocity.x = -hitState.hitVelocity.x;
+  }
 
   /// Follows `partner` from this moment on, for `time` frames. Null only forgets the partner.
   void bindTo(gmChara* partner, int time, const sVECTOR& offset, int facingFactor);

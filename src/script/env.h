@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,17 @@ class vxEnv {
     if (depth == 0) return false;
     value = stack[--depth];
     return true;
+  }
+
+  /// Pops `count` values at once. They stay readable, in the order they were pushed, until the next
+  /// push. With fewer on the stack it is emptied and there is no result.
+  std::optional<std::span<const vxParam>> popMany(size_t count) {
+    if (count > depth) {
+      depth = 0;
+      return std::nullopt;
+    }
+    depth -= count;
+    return stack.subspan(depth, count);
   }
 
   /// Consumes the redirection and returns the character it names, or `self` without one. Null

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+
+#include "fight/fight_task.h"
+#include "script/env.h"
+#include "script/ops/comparison.h"
+#include "script/ops/result.h"
+
+// An op is a plain function, and the types of its parameters say where its arguments come from:
+//
+//   const gmChara&           the subject: the running character, or the one a redirection names
+//   const gmGameTaskGame&    the current fight
+//   vxParam                  a value from the stack, of whatever kind
+//   int, double, an enum     a value from the stack, converted
+//   uint16_t, Comparison     an operand word
+//   std::string_view         the text that an operand word indexes
+//
+// Stack values come in the order they were pushed. The op's result is pushed; when an argument is
+// missing (no subject, no fight, an undefined value to convert, an unknown comparison) the op is
+// not called and undefined is pushed.
+//
+// The few ops that push nothing or can abort take the `vxEnv*` alone and return whether to go on.
+
+template <typename T>
+struct OpArgument {
+  static constexpr size_t kPops = 1;
+  static std::optional<T> read(vxEnv*, const vxParam*& popped) {
+    const vxParam value = *popped++;
+    return value.isDefined() ? std::optional(value.as<T>()) : std::nullopt;
+  }
+};
+
+template <>
+struct OpArgument<vxParam> {
+  static constexpr size_t kPops = 1;
+  static std::optional<vxParam> read(vxEnv*, const vxParam*& popped) { return *popped++; }
+};
+
+struct NotFromStack {
+  static constexpr size_t kPops = 0;
+};
+
+template <>
+struct OpArgument<const gmChara&> : NotFromStack {
+  static const gmChara* read(vxEnv* env, const vxParam*) { return env->resolveRedirect(); }
+};
+
+template <>
+struct OpArgument<const gmGameTaskGame&> : NotFromStack {
+  static const gmGameTaskGame* read(vxEnv*, const vxParam*) { return getCurrentFight(); }
+};
+
+template <>
+struct OpArgument<uint16_t> : NotFromStack {
+  static std::optional<uint16_t> read(vxEnv* env, const vxParam*) { return *env->ip++; }
+};
+
+template <>
+struct OpArgument<Comparison> : NotFromStack {
+  static std::optional<Comparison> read(vxEnv* env, const vxParam*) {
+    const Comparison comparison{*env->ip++};
+    return isKnown(comparison) ? std::optional(comparison) : std::nullopt;
+  }
+};
+
+template <>
+struct OpArgument<std::string_view> : NotFromStack {
+  static std::optional<std::string_view> read(vxEnv* env, const vxParam*) {
+    return env->getString(*env->ip++);
+  }
+};
+
+/// Calls an op by the rules above. False aborts the line.
+template <auto Op, typename Result, typename... Args>
+bool callOp(vxEnv* env, Result (*)(Args...)) {
+  const auto values = env->popMany((OpArgument<Args>::kPops + ... + 0));
+  if (!values) return false;
+  [[maybe_unused]] const vxParam* popped = values->data();
+  // Braces, because they read the arguments from left to right.
+  const std::tuple arguments{OpArgument<Args>::read(env, popped)...};
+  return env->push(std::apply(
+      [](const auto&... found) { return (found && ...) ? toValue(Op(*found...)) : vxParam(); },
+      arguments));
+}
+
+template <auto Op>
+bool callOp(vxEnv* env, bool (*)(vxEnv*)) {
+  return Op(env);
+}
