@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "core/matrix.h"
@@ -50,7 +51,7 @@ void fadeAfterImagePalette(const gmAfterImageSettings& settings, Palette& palett
 /// A ring of a character's past frames. It takes no memory until the character uses it.
 class AfterImageTrail {
  public:
-  static constexpr int kRingSize = 512;
+  static constexpr size_t kRingSize = 512;
 
   /// Forgets every sample and starts counting frames anew.
   void reset();
@@ -76,6 +77,6 @@ class AfterImageTrail {
 
   /// The slots written since the last reset; all others are empty.
   std::vector<Sample> ring_;
-  int next_ = 0;
-  int frameCount_ = 0;
+  size_t next_ = 0;
+  int64_t frameCount_ = 0;
 };

@@ -104,6 +104,8 @@ class gmChara : public sMicroTask_Base, public LineHandler, public ShadowCaster 
 
   /// Tries an attack on this character. True if it hit or was guarded.
   bool applyHitDef(const gmHitDef& attack);
+  /// Requests the state, if any, that answers an attack. A pause does not hold the answer back.
+  void reactWith(std::optional<int> state);
 
   bool isHelper() const { return getKind() == TASK_HELPER; }
   /// The character that spawned this helper, while it is in the fight; otherwise null.
@@ -145,7 +147,7 @@ class gmChara : public sMicroTask_Base, public LineHandler, public ShadowCaster 
   /// Also true once the state owner has left the fight.
   bool isInOwnStates() const { return !stateOwner.live(); }
   /// Null gives the character its own states back.
-  void setStateOwner(gmChara* chara);
+  void setStateOwner(gmChara* chara) { stateOwner = chara; }
 
   /// `Unchanged` changes nothing; an unknown letter is reported and changes nothing either.
   void setStateType(StateType letter);
@@ -167,7 +169,7 @@ class gmChara : public sMicroTask_Base, public LineHandler, public ShadowCaster 
   void setScreenBound(bool value, bool cameraX, bool cameraY);
   bool isBoundToScreen() const { return screenBoundTime <= 0 || screenBound; }
 
-  /// Keeps life within 0 and its maximum, and above 0 unless `canKill`.
+  /// Keeps life at 0 or more, or at 1 unless `canKill`, and then within its maximum.
   void addLife(int64_t amount, bool canKill);
   /// Keeps power within 0 and its maximum.
   void addPower(int64_t amount);
@@ -307,17 +309,20 @@ class gmChara : public sMicroTask_Base, public LineHandler, public ShadowCaster 
   void readStageSettings();
   void readSizeConstants();
 
-  void countDownTimers(bool moving);
+  void countDownTimers();
   void updateAfterImage();
-  void expireFrameSettings(bool animating);
+  void resetBody();
   void matchCommands();
+  void advanceAnimation();
   void followBindPartner();
 
   void enterState(int number);
   void runState(int number);
+  void runRoundStartState();
   void runCurrentState();
 
-  void drawFloorImages() const;
+  void drawReflection() const;
+  void drawShadow() const;
   void drawFrame() const;
 
   /// Keeps alive what the package's pointers point to.

@@ -27,7 +27,7 @@ class Explod : public SpawnedAnimation, public ShadowCaster {
   /// Switches to the running fight's common effects, before `play`.
   void useCommonEffects();
   /// Puts the explod at `bindOffset` from the anchor that `bindType` names. It stays where it is if
-  /// that is no anchor, or a character's and the owner has left the fight.
+  /// that is no anchor, or a character and the owner has been deleted.
   void moveToAnchor();
   /// Refreshes `groundLine` and `transform`. The creator calls it last.
   void updateTransform();

@@ -1,0 +1,98 @@
+#include "chara/after_image.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "graphics/hsv.h"
+#include "graphics/render_state.h"
+#include "graphics/sprite.h"
+#include "platform/numbers.h"
+
+namespace {
+
+/// The factor that leaves a colour as it is.
+constexpr int kUnity = 256;
+constexpr int kChannelMax = 255;
+constexpr std::array kChannels = {&SDL_Color::r, &SDL_Color::g, &SDL_Color::b};
+
+std::array<float, 3> desaturate(SDL_Color colour, int palColor) {
+  sVECTOR rgb{static_cast<float>(colour.r), static_cast<float>(colour.g),
+              static_cast<float>(colour.b)};
+  if (palColor != kUnity) {
+    sVECTOR hsv = rgbToHsv(rgb);
+    hsv.y *= static_cast<float>(palColor) / kUnity;
+    rgb = hsvToRgb(hsv);
+  }
+  return {rgb.x, rgb.y, rgb.w};
+}
+
+SDL_Color recolour(const gmAfterImageSettings& settings, SDL_Color colour) {
+  const std::array<float, 3> values = desaturate(colour, settings.palColor);
+  for (size_t i = 0; i < kChannels.size(); ++i) {
+    const int value = clampToInt(settings.palInvertAll ? kChannelMax - values[i] : values[i]);
+    const int64_t bright = saturatingAdd(value, settings.palBright[i]);
+    const int64_t result = bright * settings.palContrast[i] / kUnity + settings.palPostBright[i];
+    colour.*kChannels[i] = static_cast<Uint8>(std::clamp<int64_t>(result, 0, kChannelMax));
+  }
+  return colour;
+}
+
+}  // namespace
+
+Palette buildAfterImagePalette(const gmAfterImageSettings& settings, const Palette& input) {
+  Palette output = input;
+  for (SDL_Color& colour : output) colour = recolour(settings, colour);
+  return output;
+}
+
+void fadeAfterImagePalette(const gmAfterImageSettings& settings, Palette& palette) {
+  for (SDL_Color& colour : palette) {
+    for (size_t i = 0; i < kChannels.size(); ++i) {
+      Uint8& channel = colour.*kChannels[i];
+      const auto raised = static_cast<float>(saturatingAdd(channel, settings.palAdd[i]));
+      channel = static_cast<Uint8>(clampToInt(raised * settings.palMul[i], 0, kChannelMax));
+    }
+  }
+}
+
+void AfterImageTrail::reset() {
+  ring_.clear();
+  next_ = 0;
+  frameCount_ = 0;
+}
+
+bool AfterImageTrail::countFrame(const gmAfterImageSettings& settings) {
+  return frameCount_++ % settings.timeGap == 0;
+}
+
+void AfterImageTrail::record(const gmAfterImageSettings& settings, const gmSprite* sprite,
+                             const sMATRIX& transform) {
+  ring_.reserve(kRingSize);
+  Sample& sample = next_ < ring_.size() ? ring_[next_] : ring_.emplace_back();
+  next_ = (next_ + 1) % kRingSize;
+
+  sample.transform = transform;
+  sample.sprite = sprite && sprite->surface ? sprite : nullptr;
+  if (sample.sprite)
+    sample.palette = buildAfterImagePalette(settings, getPalette(*sprite->surface));
+}
+
+void AfterImageTrail::draw(const gmAfterImageSettings& settings) {
+  setBlendMode(settings.blendMode, settings.alphaDest, settings.alphaSource);
+  for (int64_t gaps = settings.length / settings.frameGap + int64_t{1}; gaps > 0; --gaps) {
+    const size_t age = static_cast<size_t>(gaps * settings.frameGap) % kRingSize;
+    const size_t slot = (next_ + kRingSize - age) % kRingSize;
+    if (slot >= ring_.size() || !ring_[slot].sprite) continue;
+    drawSample(ring_[slot]);
+    fadeAfterImagePalette(settings, ring_[slot].palette);
+  }
+}
+
+// The sample borrows the character's own image, and recolours it for this one draw.
+void AfterImageTrail::drawSample(const Sample& sample) {
+  SDL_Surface& image = *sample.sprite->surface;
+  const Palette own = getPalette(image);
+  setPalette(image, sample.palette);
+  sample.sprite->drawTransformed(sample.transform);
+  setPalette(image, own);
+}
