@@ -9,6 +9,7 @@
 #include "fight/object_index.h"
 #include "fight/pause_kind.h"
 #include "fight/round.h"
+#include "stage/stage_host.h"
 
 class gmAir;
 class gmFight;
@@ -31,7 +32,7 @@ enum class RemoveSelector { FamilyHelpers, OwnExplods };
 /// until then, so a pointer that a query hands out is good for the rest of the frame. A character's
 /// family is its root and everything spawned from it. Queries see live objects only, oldest first;
 /// those that collect append to what the list already holds.
-class gmGameTaskGame : public gmGameTask {
+class gmGameTaskGame : public gmGameTask, private StageHost {
  public:
   /// The codes of `next`.
   static constexpr int kBuildFight = 0;
@@ -160,12 +161,18 @@ class gmGameTaskGame : public gmGameTask {
   bool buildFight();
   bool loadStage();
   bool loadFighter(int side);
-  void enlist(std::unique_ptr<sMicroTask_Base> object);
+  /// Makes an object and lists it at once.
+  template <typename T>
+  T* enlist();
 
-  void followFighters();
+  bool pausesBackground() const override { return bgPaused; }
+  bool hidesBackground() const override;
+  bool hidesForeground() const override;
+
   void mergePendingTasks();
   void sweepFinishedObjects();
   void stepPause();
+  void endSuperPause();
   void clearPause();
 
   /// Returns whether the fight goes on.
@@ -173,10 +180,17 @@ class gmGameTaskGame : public gmGameTask {
   void stepIntro();
   void stepReady();
   void stepFighting();
+  void closeRound();
   void stepOver();
-  bool countPhaseDown();
   bool fighterAsserts(int flag) const;
   Verdict judgeRound() const;
+
+  /// Takes one frame off, and returns whether there was one left to take.
+  static bool countDown(int& frames) {
+    if (frames <= 0) return false;
+    --frames;
+    return true;
+  }
 
   std::unique_ptr<gmFight> fightResources_;
   std::unique_ptr<LifebarScreen> lifebarScreen_;

@@ -1,0 +1,107 @@
+#include <algorithm>
+#include <utility>
+
+#include "chara/chara.h"
+#include "core/next_task.h"
+#include "fight/fight_task.h"
+#include "fight/lifebar_screen.h"
+#include "input/key_system.h"
+#include "platform/numbers.h"
+#include "selection/screen_result.h"
+#include "stage/stage.h"
+
+namespace {
+
+constexpr int kOneTick = 1;
+
+CameraSubject cameraSubjectOf(const gmChara& fighter) {
+  const bool unrestricted = fighter.screenBoundTime <= 0;
+  return {.x = fighter.pos.x,
+          .y = fighter.pos.y,
+          .facing = fighter.facing,
+          .frontWidth = fighter.frontWidth,
+          .backWidth = fighter.backWidth,
+          .followX = unrestricted || fighter.moveCameraX,
+          .followY = unrestricted || fighter.moveCameraY};
+}
+
+int leaveFight() {
+  setNextTask(TaskKind::Title, toCode(screenAfterFight(getGameMode())));
+  return 1;
+}
+
+}  // namespace
+
+int gmGameTaskGame::update(int arg) {
+  if (getKeySystem().key[0].pressed & kKeyEsc) return leaveFight();
+
+  stage_->updateCamera(std::array{cameraSubjectOf(*players[0]), cameraSubjectOf(*players[1])});
+  resolveHits();
+  // No object of a fight ends the task, so their results carry nothing.
+  for (const auto& object : microTasks_) object->update(arg);
+  if (!stepRound()) return leaveFight();
+
+  if (pauseKind == PauseKind::None) gameTime = wrapAdd(gameTime, 1);
+  mergePendingTasks();
+  sweepFinishedObjects();
+  stepPause();
+  getCamera().update(kOneTick);
+  return 0;
+}
+
+void gmGameTaskGame::resolveHits() {
+  if (hitDefs.empty()) return;
+  defenders_.clear();
+  collectCharacters(defenders_);
+
+  // A hit can run scripts at once. What they append to the list waits for the next pass.
+  const size_t count = hitDefs.size();
+  for (size_t index = 0; index < count; ++index) {
+    gmHitDef& attack = *hitDefs[index];
+    if (!attack.owner.live()) attack.retired = true;
+    if (attack.retired) continue;
+
+    bool landed = false;
+    for (gmChara* defender : defenders_) landed |= defender->applyHitDef(attack);
+    if (landed) attack.retired = true;
+  }
+  std::erase_if(hitDefs, [](const auto& attack) { return attack->retired; });
+}
+
+// A first update may spawn more objects, which makes the list grow under the loop.
+void gmGameTaskGame::mergePendingTasks() {
+  for (size_t index = 0; index < pendingTasks_.size(); ++index) {
+    pendingTasks_[index]->update(kOneTick);
+    microTasks_.push_back(std::move(pendingTasks_[index]));
+  }
+  pendingTasks_.clear();
+}
+
+void gmGameTaskGame::sweepFinishedObjects() {
+  index_.dropFinished();
+  std::erase_if(microTasks_, [](const auto& object) { return object->finished; });
+}
+
+void gmGameTaskGame::draw(SDL_Surface* target) {
+  const int flags = getAssertSpecialFlags();
+  flagsWhileDrawing_ = flags;
+  gmGameTask::draw(target);
+  flagsWhileDrawing_.reset();
+
+  if (!(flags & kAssertNoBarDisplay)) lifebarScreen_->draw(getRoundPhase(), verdict_, roundTimer);
+}
+
+int gmGameTaskGame::getAssertSpecialFlags() const {
+  if (flagsWhileDrawing_) return *flagsWhileDrawing_;
+  int flags = 0;
+  for (const auto* characters : {&index_.fighters, &index_.helpers}) {
+    for (const gmChara* chara : *characters) {
+      if (isAlive(chara)) flags |= chara->assertSpecialFlags;
+    }
+  }
+  return flags;
+}
+
+bool gmGameTaskGame::hidesBackground() const { return getAssertSpecialFlags() & kAssertNoBG; }
+
+bool gmGameTaskGame::hidesForeground() const { return getAssertSpecialFlags() & kAssertNoFG; }

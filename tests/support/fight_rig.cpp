@@ -1,0 +1,82 @@
+#include "support/fight_rig.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "core/next_task.h"
+#include "graphics/screen.h"
+#include "input/key_system.h"
+#include "stage/camera.h"
+#include "support/headless.h"
+
+namespace {
+
+/// Far more than the intro and the countdown take together, unless an intro never ends.
+constexpr int kPatience = 1000;
+
+class HeldKeys : public sKeyDevice {
+ public:
+  explicit HeldKeys(KeyBits keys) : keys_(keys) {}
+
+  std::string_view getName() const override { return "Held keys"; }
+  KeyBits poll(int /*player*/, int /*frame*/, KeyBits /*bits*/) override { return keys_; }
+
+ private:
+  KeyBits keys_;
+};
+
+}  // namespace
+
+FightRig::FightRig(const FightSetup& setup)
+    : folder_(setup), fight_(std::make_unique<gmGameTaskGame>()) {
+  resetPlatform();
+  getCamera().setPos(0, 0);
+  getCamera().stopShake();
+  setNextTask(TaskKind::Fight, gmGameTaskGame::kBuildFight);
+  if (fight_->init(gmGameTaskGame::kBuildFight) != 0) throw std::runtime_error("No fight");
+}
+
+FightRig::FightRig(std::string_view p1States, std::string_view p2States)
+    : FightRig({.p1 = {.states = std::string(p1States)}, .p2 = {.states = std::string(p2States)}}) {
+}
+
+FightRig::~FightRig() = default;
+
+void FightRig::step(int frames) {
+  for (; frames > 0 && !ended_; --frames) {
+    getKeySystem().update();
+    ended_ = fight_->update(1) != 0;
+  }
+}
+
+void FightRig::skipToFighting() {
+  for (int frames = 0; fight_->roundState < RoundState::Fighting; ++frames) {
+    if (frames == kPatience) throw std::runtime_error("The fighting never starts");
+    step();
+  }
+}
+
+void FightRig::enterState(gmChara& chara, int stateNo) {
+  chara.requestedStateNo = stateNo;
+  step();
+}
+
+void FightRig::hold(KeyBits keys, int player) {
+  getKeySystem().setInputDevice(player, std::make_unique<HeldKeys>(keys));
+}
+
+void FightRig::draw() {
+  clearScreen();
+  fight_->draw(screenSurface());
+}
+
+gmChara& FightRig::spawnHelper(gmChara& parent, int stateNo, int id) {
+  if (!fight_->hasRoomForHelper()) throw std::runtime_error("No room for a helper");
+  std::unique_ptr<gmChara> made = parent.createHelper();
+  gmChara& helper = *made;
+  helper.id = id;
+  helper.requestedStateNo = stateNo;
+  helper.keyCtrl = false;
+  fight_->addHelper(std::move(made));
+  return helper;
+}
