@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "converter/code_emitter.h"
+#include "converter/string_table.h"
+
+namespace drunvik {
+
+/// The image in the making, which the readers of all source files add to in turn.
+struct ImageBuilder {
+  /// What stands in the output file until the image is complete.
+  static std::string unfinishedHeader();
+
+  /// Closes the code and gives the whole file. The log gets the code's size and the strings.
+  std::string finish();
+
+  StringTable strings;
+  CodeEmitter code;
+};
+
+}  // namespace drunvik

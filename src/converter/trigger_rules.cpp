@@ -1,0 +1,145 @@
+#include <iterator>
+
+#include "converter/trigger_forms.h"
+
+namespace drunvik {
+namespace {
+
+using namespace trigger_form;
+
+constexpr TriggerRule kTriggerRules[] = {
+    {Trigger::Abs, oneArgument, vxFUNC_ABS},
+    {Trigger::Acos, oneArgument, vxFUNC_ACOS},
+    {Trigger::Alive, plain, vxFUNC_ALIVE},
+    {Trigger::Anim, plain, vxFUNC_ANIM},
+    {Trigger::AnimElem, animElem, vxFUNC_ANIMELEM, vxFUNC_ANIMELEM_NOTEQ},
+    {Trigger::AnimElemNo, oneArgument, vxFUNC_ANIMELEMNO},
+    {Trigger::AnimElemTime, oneArgument, vxFUNC_ANIMELEMTIME},
+    {Trigger::AnimExist, oneArgument, vxFUNC_ANIMEXIST},
+    {Trigger::AnimTime, plain, vxFUNC_ANIMTIME},
+    {Trigger::Asin, oneArgument, vxFUNC_ASIN},
+    {Trigger::Atan, oneArgument, vxFUNC_ATAN},
+    {Trigger::AuthorName, stringComparison, vxFUNC_AUTHORNAME, vxFUNC_AUTHORNAME_NOTEQ},
+    {Trigger::BackEdgeBodyDist, plain, vxFUNC_BACKEDGEBODYDIST},
+    {Trigger::BackEdgeDist, plain, vxFUNC_BACKEDGEDIST},
+    {Trigger::CanRecover, plain, vxFUNC_CANRECOVER},
+    {Trigger::Ceil, oneArgument, vxFUNC_CEIL},
+    {Trigger::Command, stringComparison, vxFUNC_COMMAND, vxFUNC_COMMAND_NOTEQ},
+    {Trigger::Const, constantName, vxFUNC_CONST},
+    {Trigger::Cos, oneArgument, vxFUNC_COS},
+    {Trigger::Ctrl, plain, vxFUNC_CTRL},
+    {Trigger::DrawGame, plain, vxFUNC_DRAWGAME},
+    {Trigger::E, eulersNumber},
+    {Trigger::Exp, oneArgument, vxFUNC_EXP},
+    {Trigger::Facing, plain, vxFUNC_FACING},
+    {Trigger::Floor, oneArgument, vxFUNC_FLOOR},
+    {Trigger::FrontEdgeBodyDist, plain, vxFUNC_FRONTEDGEBODYDIST},
+    {Trigger::FrontEdgeDist, plain, vxFUNC_FRONTEDGEDIST},
+    {Trigger::FVar, oneArgument, vxFUNC_FVAR},
+    {Trigger::GameTime, plain, vxFUNC_GAMETIME},
+    {Trigger::GetHitVar, hitVarName, vxFUNC_GETHITVAR},
+    {Trigger::HitCount, plain, vxFUNC_HITCOUNT},
+    {Trigger::HitDefAttr, hitDefAttr, vxFUNC_HITDEFATTR},
+    {Trigger::HitFall, plain, vxFUNC_HITFALL},
+    {Trigger::HitOver, plain, vxFUNC_HITOVER},
+    {Trigger::HitPauseTime, plain, vxFUNC_HITPAUSETIME},
+    {Trigger::HitShakeOver, plain, vxFUNC_HITSHAKEOVER},
+    {Trigger::HitVel, component, vxFUNC_HITVEL_X, vxFUNC_HITVEL_Y},
+    {Trigger::Id, plain, vxFUNC_ID},
+    {Trigger::IfElse, threeArguments, vxFUNC_IFELSE},
+    {Trigger::InGuardDist, plain, vxFUNC_INGUARDDIST},
+    {Trigger::IsHelper, optionalArgument, vxFUNC_ISHELPER, vxFUNC_ISHELPER_1OP},
+    {Trigger::IsHomeTeam, plain, vxFUNC_ISHOMETEAM},
+    {Trigger::Life, plain, vxFUNC_LIFE},
+    {Trigger::LifeMax, plain, vxFUNC_LIFEMAX},
+    {Trigger::Log, twoArguments, vxFUNC_LOG},
+    {Trigger::Ln, oneArgument, vxFUNC_LN},
+    {Trigger::Lose, plain, vxFUNC_LOSE},
+    {Trigger::LoseKO, plain, vxFUNC_LOSEKO},
+    {Trigger::LoseTime, plain, vxFUNC_LOSETIME},
+    {Trigger::MatchNo, plain, vxFUNC_MATCHNO},
+    {Trigger::MatchOver, plain, vxFUNC_MATCHOVER},
+    {Trigger::MoveContact, plain, vxFUNC_MOVECONTACT},
+    {Trigger::MoveGuarded, plain, vxFUNC_MOVEGUARDED},
+    {Trigger::MoveHit, plain, vxFUNC_MOVEHIT},
+    {Trigger::MoveType, moveLetter, vxFUNC_MOVETYPE, vxFUNC_MOVETYPE_NOTEQ},
+    {Trigger::MoveReversed, plain, vxFUNC_MOVEREVERSED},
+    {Trigger::Name, stringComparison, vxFUNC_NAME, vxFUNC_NAME_NOTEQ},
+    {Trigger::NumEnemy, plain, vxFUNC_NUMENEMY},
+    {Trigger::NumExplod, optionalArgument, vxFUNC_NUMEXPLOD, vxFUNC_NUMEXPLOD_1OP},
+    {Trigger::NumHelper, numHelper, vxFUNC_NUMHELPER, vxFUNC_NUMHELPER_1OP},
+    {Trigger::NumPartner, plain, vxFUNC_NUMPARTNER},
+    {Trigger::NumProj, plain, vxFUNC_NUMPROJ},
+    {Trigger::NumProjId, oneArgument, vxFUNC_NUMPROJID},
+    {Trigger::NumTarget, optionalArgument, vxFUNC_NUMTARGET, vxFUNC_NUMTARGET_1OP},
+    {Trigger::P1Name, stringComparison, vxFUNC_P1NAME, vxFUNC_P1NAME_NOTEQ},
+    {Trigger::P2BodyDist, component, vxFUNC_P2BODYDIST_X, vxFUNC_P2BODYDIST_Y},
+    {Trigger::P2Dist, component, vxFUNC_P2DIST_X, vxFUNC_P2DIST_Y},
+    {Trigger::P2Life, plain, vxFUNC_P2LIFE},
+    {Trigger::P2MoveType, moveLetter, vxFUNC_P2MOVETYPE, vxFUNC_P2MOVETYPE_NOTEQ},
+    {Trigger::P2Name, stringComparison, vxFUNC_P2NAME, vxFUNC_P2NAME_NOTEQ},
+    {Trigger::P2StateNo, plain, vxFUNC_P2STATENO},
+    {Trigger::P2StateType, stateLetter, vxFUNC_P2STATETYPE, vxFUNC_P2STATETYPE_NOTEQ},
+    {Trigger::P3Name, stringComparison, vxFUNC_P3NAME, vxFUNC_P3NAME_NOTEQ},
+    {Trigger::P4Name, stringComparison, vxFUNC_P4NAME, vxFUNC_P4NAME_NOTEQ},
+    {Trigger::PalNo, plain, vxFUNC_PALNO},
+    {Trigger::ParentDist, component, vxFUNC_PARENTDIST_X, vxFUNC_PARENTDIST_Y},
+    {Trigger::Pi, pi},
+    {Trigger::Pos, component, vxFUNC_POS_X, vxFUNC_POS_Y},
+    {Trigger::Power, plain, vxFUNC_POWER},
+    {Trigger::PowerMax, plain, vxFUNC_POWERMAX},
+    {Trigger::PlayerIdExist, oneArgument, vxFUNC_PLAYERIDEXIST},
+    {Trigger::PrevStateNo, plain, vxFUNC_PREVSTATENO},
+    {Trigger::ProjCancelTime, oneArgument, vxFUNC_PROJCANCELTIME},
+    {Trigger::ProjContact, projectileEvent, vxFUNC_PROJCONTACT, vxFUNC_PROJCONTACT_2OP},
+    {Trigger::ProjContactTime, oneArgument, vxFUNC_PROJCONTACTTIME},
+    {Trigger::ProjGuarded, projectileEvent, vxFUNC_PROJGUARDED, vxFUNC_PROJGUARDED_2OP},
+    {Trigger::ProjGuardedTime, oneArgument, vxFUNC_PROJGUARDEDTIME},
+    {Trigger::ProjHit, projectileEvent, vxFUNC_PROJHIT, vxFUNC_PROJHIT_2OP},
+    {Trigger::ProjHitTime, oneArgument, vxFUNC_PROJHITTIME},
+    {Trigger::Random, plain, vxFUNC_RANDOM},
+    {Trigger::RootDist, component, vxFUNC_ROOTDIST_X, vxFUNC_ROOTDIST_Y},
+    {Trigger::RoundNo, plain, vxFUNC_ROUNDNO},
+    {Trigger::RoundsExisted, plain, vxFUNC_ROUNDSEXISTED},
+    {Trigger::RoundState, plain, vxFUNC_ROUNDSTATE},
+    {Trigger::ScreenPos, component, vxFUNC_SCREENPOS_X, vxFUNC_SCREENPOS_Y},
+    {Trigger::SelfAnimExist, oneArgument, vxFUNC_SELFANIMEXIST},
+    {Trigger::Sin, oneArgument, vxFUNC_SIN},
+    {Trigger::StateNo, plain, vxFUNC_STATENO},
+    {Trigger::StateTime, stateTime, vxFUNC_TIME},
+    {Trigger::StateType, stateLetter, vxFUNC_STATETYPE, vxFUNC_STATETYPE_NOTEQ},
+    {Trigger::SysFVar, oneArgument, vxFUNC_SYSFVAR},
+    {Trigger::SysVar, oneArgument, vxFUNC_SYSVAR},
+    {Trigger::Tan, oneArgument, vxFUNC_TAN},
+    {Trigger::TeamMode, teamMode, vxFUNC_TEAMMODE, vxFUNC_TEAMMODE_NOTEQ},
+    {Trigger::TeamSide, plain, vxFUNC_TEAMSIDE},
+    {Trigger::TicksPerSecond, plain, vxFUNC_TICKSPERSECOND},
+    {Trigger::Time, plain, vxFUNC_TIME},
+    {Trigger::TimeMod, timeMod, vxFUNC_TIMEMOD},
+    {Trigger::UniqHitCount, plain, vxFUNC_UNIQHITCOUNT},
+    {Trigger::Var, oneArgument, vxFUNC_VAR},
+    {Trigger::Vel, component, vxFUNC_VEL_X, vxFUNC_VEL_Y},
+    {Trigger::Win, plain, vxFUNC_WIN},
+    {Trigger::WinKO, plain, vxFUNC_WINKO},
+    {Trigger::WinTime, plain, vxFUNC_WINTIME},
+    {Trigger::WinPerfect, plain, vxFUNC_WINPERFECT},
+    {Trigger::AssertSpecial, specialFlagName, vxFUNC_ASSERTSPECIAL},
+    {Trigger::Physics, physicsLetter, vxFUNC_PHYSICS, vxFUNC_PHYSICS_NOTEQ},
+};
+
+constexpr bool isIndexedByTrigger() {
+  for (std::size_t index = 0; index < kTriggerCount; ++index) {
+    if (indexOf(kTriggerRules[index].trigger) != index) return false;
+  }
+  return true;
+}
+static_assert(std::size(kTriggerRules) == kTriggerCount && isIndexedByTrigger());
+
+}  // namespace
+
+const TriggerRule* findTriggerRule(TokenKind kind) {
+  const std::size_t index = indexOf(static_cast<Trigger>(kind));
+  return index < kTriggerCount ? &kTriggerRules[index] : nullptr;
+}
+
+}  // namespace drunvik
