@@ -28,8 +28,13 @@ constexpr bool startsWithIgnoringCase(std::string_view text, std::string_view pr
   return equalsIgnoringCase(text.substr(0, prefix.size()), prefix);
 }
 
+/// `text` without the blanks and tabs at its start.
+constexpr std::string_view skipBlanks(std::string_view text) {
+  return text.substr(std::min(text.find_first_not_of(" \t"), text.size()));
+}
+
 /// `text` without the blanks and tabs at either end.
 constexpr std::string_view trimBlanks(std::string_view text) {
-  text.remove_prefix(std::min(text.find_first_not_of(" \t"), text.size()));
+  text = skipBlanks(text);
   return text.substr(0, text.find_last_not_of(" \t") + 1);
 }
