@@ -71,8 +71,11 @@ class gmAirPlayer {
  private:
   static constexpr int kAnimTimeBeforeStart = 100;
 
+  /// The action's length as triggers count it: -1 if it is endless.
   int triggerLength() const;
+  /// Like `tickInAction`, but on the tick at which the action loops it is still the full length.
   int elapsed() const;
+  /// The current frame, with its sprite turned to the player's angle.
   const gmAirElement* turnedElement() const;
 
   const gmAirAnime* action_ = nullptr;

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <SDL_mixer.h>
-
-#include <memory>
 #include <string_view>
 #include <vector>
 
+#include "graphics/decode.h"
 #include "platform/path.h"
 
 /// The channel group of the menus and the fight screen. A character's is its slot + 1.
@@ -13,17 +11,13 @@ constexpr int kSystemChannelGroup = 0;
 /// In place of a channel: `play` picks one, and `stop` halts the whole group.
 constexpr int kAnyChannel = -1;
 
-struct ChunkDeleter {
-  void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
-};
-
 struct SoundData {
   /// The size of the encoded sound, as the archive states it.
   int length = 0;
   int group = 0;
   int number = 0;
   /// Null if the data was cut short or could not be decoded.
-  std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk;
+  ChunkPtr chunk;
 };
 
 /// The decoded sounds of a sound archive file (.snd). A `channel` is 0 to 15 within its group;

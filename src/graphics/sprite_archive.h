@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -38,6 +39,8 @@ class gmSpriteArchive {
 
  private:
   void clear();
+  void readEntries(std::span<const std::string_view> entries, bool loadAll);
+  void attachImage(gmSprite& sprite, std::string_view entry);
   void indexSprites();
 
   std::vector<gmSprite> sprites_;
