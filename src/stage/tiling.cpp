@@ -1,7 +1,6 @@
 #include "stage/tiling.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "graphics/raster.h"
 #include "platform/console.h"
@@ -30,9 +29,12 @@ TileRun runDown(const gmStageBG& element, float origin, float step, const gmCame
   return run;
 }
 
-/// How far from its axis a sprite can draw along one axis, flipped or not.
-double reachOf(int axis, int size, float scale) {
-  return std::max(std::abs(axis), std::abs(size - axis)) * std::abs(static_cast<double>(scale)) + 1;
+/// Keeps the copies of an image that can touch the `screenSize` pixels of one axis. The image's
+/// axis is drawn `offset` away from each place in the run.
+void keepOnScreen(TileRun& run, int screenSize, double offset, int axis, int size, double scale) {
+  const double nearEdge = offset - axis * scale;
+  const double farEdge = nearEdge + size * scale;
+  run.keepBetween(-std::max(nearEdge, farEdge) - 1, screenSize - std::min(nearEdge, farEdge) + 1);
 }
 
 }  // namespace
@@ -73,10 +75,10 @@ void drawTiledAnimation(const gmStageBG& element, const gmCamera& camera) {
                          static_cast<float>(element.tileSpacing.y), camera);
 
   const gmSprite& sprite = *frame->sprite;
-  const double reachX = kScreenCentreX + reachOf(sprite.axisX, sprite.width(), sprite.scaleX);
-  const double reachY = reachOf(sprite.axisY, sprite.height(), sprite.scaleY);
-  across.keepBetween(frame->x - reachX, frame->x + reachX);
-  down.keepBetween(-reachY - frame->y, kScreenHeight + reachY - frame->y);
+  keepOnScreen(across, kScreenWidth, kScreenCentreX - static_cast<double>(frame->x), sprite.axisX,
+               sprite.width(), frame->flipH ? -sprite.scaleX : sprite.scaleX);
+  keepOnScreen(down, kScreenHeight, frame->y, sprite.axisY, sprite.height(),
+               frame->flipV ? -sprite.scaleY : sprite.scaleY);
   forEachCopy(element.tile, across, down,
               [&](float x, float y) { player.draw(clampToInt(x), clampToInt(y)); });
 }
