@@ -4,8 +4,14 @@
 
 #include <memory>
 
+#include "graphics/render_state.h"
+
 struct SurfaceDeleter {
-  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+  void operator()(SDL_Surface* surface) const {
+    // The renderer remembers what it drew from last.
+    if (getSourceSurface() == surface) setSourceSurface(nullptr);
+    SDL_FreeSurface(surface);
+  }
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
