@@ -13,7 +13,7 @@
 #include "selection/game_mode.h"
 #include "selection/roster.h"
 #include "selection/select_result.h"
-#include "support/pixels.h"
+#include "support/block_art.h"
 
 namespace {
 
@@ -86,26 +86,6 @@ font3 = blocks.fnt
 [Begin Action 200]
 200,0, 0,0, -1
 )";
-
-pack::Palette rigPalette() {
-  const SurfacePtr image = makeImage(1, 1, [](int, int) { return 0; });
-  pack::Palette palette;
-  for (size_t index = 0; index < palette.size(); ++index) {
-    const SDL_Color& colour = image->format->palette->colors[index];
-    palette[index] = {colour.r, colour.g, colour.b};
-  }
-  return palette;
-}
-
-/// A solid sprite that covers `box`, which is measured from its axis.
-pack::Sprite block(int group, int number, SDL_Rect box, int colour) {
-  return {.group = group,
-          .number = number,
-          .axisX = -box.x,
-          .axisY = -box.y,
-          .image = {box.w, box.h, static_cast<uint8_t>(colour)},
-          .palette = rigPalette()};
-}
 
 std::string characterSprites() {
   constexpr SDL_Rect kBody{-10, -40, 20, 40};

@@ -8,22 +8,12 @@
 #include "input/key_system.h"
 #include "stage/camera.h"
 #include "support/headless.h"
+#include "support/held_keys.h"
 
 namespace {
 
 /// Far more than the intro and the countdown take together, unless an intro never ends.
 constexpr int kPatience = 1000;
-
-class HeldKeys : public sKeyDevice {
- public:
-  explicit HeldKeys(KeyBits keys) : keys_(keys) {}
-
-  std::string_view getName() const override { return "Held keys"; }
-  KeyBits poll(int /*player*/, int /*frame*/, KeyBits /*bits*/) override { return keys_; }
-
- private:
-  KeyBits keys_;
-};
 
 }  // namespace
 
