@@ -9,7 +9,6 @@
 #include "pack/sound_file.h"
 #include "pack/sprite_file.h"
 #include "platform/console.h"
-#include "platform/encoding.h"
 #include "selection/game_mode.h"
 #include "selection/roster.h"
 #include "selection/select_result.h"
@@ -211,6 +210,7 @@ GameFolder::GameFolder(const FightSetup& setup) {
   writeSharedFiles(*this, setup);
   writeCharacter(*this, "p1", setup.p1, "Alpha");
   writeCharacter(*this, "p2", setup.p2, "Beta");
+  for (const auto& [name, bytes] : setup.files) write(name, bytes);
   for (const char* stem : {"p1", "p2"}) compileCharacter(stem, setup.allowDroppedLines);
 
   forgetSelection();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "support/temp_dir.h"
@@ -37,6 +38,8 @@ struct FightSetup {
   CharacterSource p2{};
   /// Sections and keys that win over the stage's own.
   std::string stage{};
+  /// Files by name that join the folder's or replace them, such as fight.snd, which is empty.
+  std::map<std::string, std::string> files{};
   /// Whether the compiler may drop a line without failing the test.
   bool allowDroppedLines = false;
 };
