@@ -28,18 +28,11 @@ void drawTexturedQuad(const Quad& quad) {
   }
 }
 
-void plotPixel(int x, int y, int u, int v) { plotRow(x, y, {&u, 1}, v); }
-
-void plotRow(int x, int y, std::span<const int> columns, int v) {
+void plotPixel(int x, int y, int u, int v) {
   if (!getSourceSurface()) return;
   const Painter painter(getSourceSurface(), Painter::Bounds::Target);
-  const Interval run =
-      Interval{x, saturateToInt(x + std::ssize(columns))}.within(painter.columns());
-  if (run.empty() || !painter.rows().contains(y)) return;
-
-  const uint8_t* row = painter.texelRow(painter.clampV(v));
-  const int* column = &columns[run.begin - x];
-  painter.paintEach(run, y, [&] { return row[painter.clampU(*column++)]; });
+  if (!painter.columns().contains(x) || !painter.rows().contains(y)) return;
+  painter.paint({x, x + 1}, y, painter.texelRow(painter.clampV(v)) + painter.clampU(u));
 }
 
 void fillRect(int x, int y, int w, int h) {

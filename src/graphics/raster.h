@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 
 // Drawing from the source surface onto the render target, under the render state in force. Whatever
 // the arguments and the clip window, nothing is written outside the target or read outside the
@@ -24,10 +23,6 @@ void drawTexturedQuad(const Quad& quad);
 
 /// Draws texel (u, v), clamped into the source, at (x, y). The clip window does not apply.
 void plotPixel(int x, int y, int u, int v);
-
-/// `plotPixel` for a run of pixels from (x, y) to the right, which show these `columns` of texel
-/// row `v`.
-void plotRow(int x, int y, std::span<const int> columns, int v);
 
 /// Covers a rectangle within the clip window with texel (0, 0), or needs no source in the modes
 /// that take a colour. It turns colour-0 transparency off and leaves it off.

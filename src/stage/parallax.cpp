@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <optional>
-#include <span>
 
-#include "graphics/raster.h"
+#include "graphics/painter.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -96,65 +97,75 @@ std::optional<LineWalker> shapeByScale(const gmStageBG& element, const gmCamera&
 class LinePainter {
  public:
   explicit LinePainter(const gmStageBG& element)
-      : width_(static_cast<float>(element.sprite->width())),
-        firstColumn_(std::max(element.window.x1, 0)),
+      : painter_(element.sprite->surface.get(), Painter::Bounds::Target),
+        width_(static_cast<float>(element.sprite->width())),
         lastColumn_(std::min(element.window.x2, kScreenWidth)),
+        columns_(painter_.columns().within({element.window.x1, lastColumn_ + 1})),
         repeats_(element.tile.x == gmStageBG::kEndless) {}
 
   void paint(const Line& line, int screenY) {
+    if (columns_.empty() || !painter_.rows().contains(screenY)) return;
     if (!std::isfinite(line.left) || !std::isfinite(line.right)) return;
-    screenY_ = screenY;
-    row_ = clampToInt(line.v);
+    const TextureRow row{painter_.texelRow(painter_.clampV(clampToInt(line.v))), width_ - 1};
     const float uStep = line.right == line.left ? 0 : width_ / (line.right - line.left);
     if (repeats_) {
-      paintRepeated(line, uStep);
+      paintRepeated(line, screenY, row, uStep);
     } else {
-      paintOnce(line, uStep);
+      paintOnce(line, screenY, row, uStep);
     }
   }
 
  private:
-  void paintOnce(const Line& line, float uStep) {
-    const float end = std::min(line.right, static_cast<float>(lastColumn_));
-    float x = std::max(line.left, 0.0F);
+  struct TextureRow {
+    uint8_t at(float u) const {
+      return texels[static_cast<int>(std::min(std::max(0.0F, u), lastU))];
+    }
+
+    const uint8_t* texels;
+    float lastU;
+  };
+
+  // The line is the columns of x, x + 1, and so on. That sum is exact between two powers of two but
+  // can round past a column as it crosses one, so each power of two starts a new span.
+  void paintOnce(const Line& line, int screenY, TextureRow row, float uStep) {
+    const double end = std::min(line.right, static_cast<float>(lastColumn_));
     float u = line.left < 0 ? -line.left * uStep : 0;
-    // Adding 1 to x can round it past a column, which ends one span and starts another.
-    while (x <= end) {
+    for (float x = std::max(line.left, 0.0F); x <= end;) {
       const int first = truncToInt(x);
-      int column = first;
-      for (; x <= end && x < static_cast<float>(column + 1); x += 1, u += uStep) {
-        texels_[column++] = texelAt(u);
-      }
-      plot(first, column);
+      const auto powerOfTwo = static_cast<int>(std::bit_ceil(first + 1U));
+      const Interval span{first, std::min(powerOfTwo, first + truncToInt(end - x) + 1)};
+      for (int column = span.begin; column < span.end; ++column, u += uStep)
+        texels_[column] = row.at(u);
+      paintSpan(span, screenY);
+      x += static_cast<float>(span.size());
     }
   }
 
-  void paintRepeated(const Line& line, float uStep) {
-    auto u =
-        static_cast<float>(width_ + std::fmod(-static_cast<double>(line.left) * uStep, width_));
-    for (int column = 0; column <= lastColumn_; ++column, u += uStep) {
-      if (std::abs(u) >= width_) u = std::fmod(u, width_);
-      texels_[column] = texelAt(u);
+  void paintRepeated(const Line& line, int screenY, TextureRow row, float uStep) {
+    const float width = width_;
+    const Interval span{0, columns_.end};
+    auto u = static_cast<float>(width + std::fmod(-static_cast<double>(line.left) * uStep, width));
+    for (int column = span.begin; column < span.end; ++column, u += uStep) {
+      if (std::abs(u) >= width) [[unlikely]]
+        u = std::fmod(u, width);
+      texels_[column] = row.at(u);
     }
-    plot(0, lastColumn_ + 1);
+    paintSpan(span, screenY);
   }
 
-  int texelAt(float u) const { return u > 0 ? static_cast<int>(std::min(u, width_)) : 0; }
-
-  void plot(int first, int end) const {
-    first = std::max(first, firstColumn_);
-    if (first < end) plotRow(first, screenY_, std::span(texels_).subspan(first, end - first), row_);
+  void paintSpan(Interval span, int screenY) const {
+    span = span.within(columns_);
+    if (!span.empty()) painter_.paint(span, screenY, &texels_[span.begin]);
   }
 
+  Painter painter_;
   float width_;
-  int firstColumn_;
   /// At most one past the screen, where it no longer cuts the screen's last column short.
   int lastColumn_;
+  Interval columns_;
   bool repeats_;
-  int screenY_ = 0;
-  int row_ = 0;
-  /// The texture column for each screen column.
-  std::array<int, kScreenWidth + 1> texels_{};
+  /// What each column of the present line shows.
+  std::array<uint8_t, kScreenWidth + 1> texels_{};
 };
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "stage/camera.h"
 
 /// Draws an element line by line, between a left and a right edge that slant from its top line to
-/// its bottom line. `element` has a sprite, which is the source surface.
+/// its bottom line. `element` has a sprite.
 ///
 /// The window picks lines by where they would be without the shake, so a shake can carry them
 /// outside it.

@@ -87,7 +87,7 @@ TEST_F(Raster, TheClipWindowCutsBothKindsOfQuadButNoSinglePixel) {
   EXPECT_EQ(takePicture(10, 20), "");
 
   plotPixel(319, 239, 99, -1);
-  plotRow(318, 238, std::array{1, 2, 3}, 1);
+  for (const int u : {1, 2, 3}) plotPixel(317 + u, 238, u, 1);
   EXPECT_EQ(takePicture(318, 238), "fg .d");
 }
 
