@@ -18,5 +18,5 @@ struct ChunkDeleter {
 };
 using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
 
-/// A sound file in the mixer's own sample format, or null.
+/// The samples of a WAV file in the mixer's own format, or null.
 ChunkPtr decodeSound(std::string_view bytes);
