@@ -1,0 +1,4 @@
+#pragma once
+
+/// Gives every slot of `vxCtrlTable` its handler. Until then no controller does anything.
+void installControllers();
