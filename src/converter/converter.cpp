@@ -5,11 +5,11 @@
 
 #include "converter/constants_file.h"
 #include "converter/def_file.h"
+#include "converter/image_file.h"
 #include "converter/source_files.h"
 #include "converter/state_classifier.h"
 #include "converter/state_records.h"
 #include "platform/console.h"
-#include "platform/file.h"
 
 namespace drunvik {
 namespace {
@@ -91,12 +91,6 @@ class CharacterConverter {
   StateClassifier classifier_;
 };
 
-bool writeOutput(const Path& path, std::string_view bytes) {
-  if (writeFile(path, bytes)) return true;
-  console::print("%sに書き込めませんでした。\n", path.text());
-  return false;
-}
-
 }  // namespace
 
 int run(std::span<const std::string> arguments) {
@@ -106,14 +100,13 @@ int run(std::span<const std::string> arguments) {
     return kBadUsage;
   }
 
-  // The header goes out first, so that a failed run does not leave an older image behind.
-  const Path outfile = Path::fromHost(arguments[1]);
-  if (!writeOutput(outfile, ImageBuilder::unfinishedHeader())) return kCannotWrite;
+  ImageFile outfile;
+  if (!outfile.create(arguments[1])) return kCannotWrite;
 
   ImageBuilder image;
   const ExitStatus status = CharacterConverter(arguments[0], image).convert();
   if (status != kSuccess) return status;
-  return writeOutput(outfile, image.finish()) ? kSuccess : kCannotWrite;
+  return outfile.finish(image.finish()) ? kSuccess : kCannotWrite;
 }
 
 }  // namespace drunvik

@@ -9,10 +9,8 @@ namespace drunvik {
 
 /// The image in the making, which the readers of all source files add to in turn.
 struct ImageBuilder {
-  /// What stands in the output file until the image is complete.
-  static std::string unfinishedHeader();
-
-  /// Closes the code and gives the whole file. The log gets the code's size and the strings.
+  /// Closes the code and gives all that follows the header. The log gets the code's size and the
+  /// strings.
   std::string finish();
 
   StringTable strings;
