@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "core/vector.h"
 #include "script/value.h"
 #include "scriptimage/controller_params.h"
 #include "scriptimage/statedef_params.h"
@@ -30,7 +31,7 @@ constexpr ParamKey ifDefined(ParamKey key) {
 /// The evaluated parameter lines of the controller that fires or the state being entered. Each is
 /// a comma list, whose components count from 0; a component that was not written is not found.
 ///
-///   const int time = params.findInt(ifDefined(Param::Time)).value_or(30);
+///   const int time = params.valueOr(ifDefined(Param::Time), 30);
 ///   params.read(Param::Pos, offset.x, offset.y);
 class vxParams {
  public:
@@ -58,6 +59,18 @@ class vxParams {
   /// Set when the integer reading is not 0, so 0.5 is clear.
   std::optional<bool> findFlag(ParamKey key, size_t component = 0) const {
     return find<bool>(key, component);
+  }
+
+  /// The first component as the type of `fallback`, which stands in when it is not given.
+  template <typename T>
+  T valueOr(ParamKey key, T fallback) const {
+    return find<T>(key).value_or(fallback);
+  }
+
+  /// The first two components as x and y. What is not given comes from `fallback`.
+  sVECTOR vectorOr(ParamKey key, sVECTOR fallback) const {
+    read(key, fallback.x, fallback.y);
+    return fallback;
   }
 
   /// Assigns the components to the targets in order, each converted to its target's type; an array
