@@ -118,4 +118,38 @@ TEST(FrontEndScreens, PortraitsIgnoreTheBlendMaskAndWindowOfTheLastBackground) {
   }
 }
 
+TEST(FrontEndScreens, LeadIntoAFightWhateverNumbersPlaceTheirArt) {
+  constexpr const char* kKeys[] = {
+      "menu.pos",
+      "menu.item.spacing",
+      "menu.window.visibleitems",
+      "menu.window.margins.y",
+      "menu.boxcursor.coords",
+      "pos",
+      "cell.size",
+      "cell.spacing",
+      "cell.random.switchtime",
+      "title.offset",
+      "stage.pos",
+      "p1.face.offset",
+      "p2.face.scale",
+      "p1.teammenu.pos",
+      "p1.teammenu.item.offset",
+      "p2.teammenu.item.spacing",
+      "p1.teammenu.value.spacing",
+      "p1.pos",
+      "p2.scale",
+  };
+  for (const char* numbers :
+       {"2147483647, 2147483647", "-2147483648, -2147483648", "1e99, -1e99"}) {
+    std::string lines;
+    for (const char* key : kKeys) lines += std::string(key) + " = " + numbers + "\n";
+    FrontEndRig game(
+        ScreenResult::TitleMenu,
+        {.keys = "[Title Info]\n" + lines + "[Select Info]\n" + lines + "[VS Screen]\n" + lines});
+    game.press("UUUbaRRRRaaaaaaa");
+    EXPECT_TRUE(dynamic_cast<gmGameTaskGame*>(game.task())) << numbers;
+  }
+}
+
 }  // namespace
