@@ -70,7 +70,7 @@ bool compileConstant(std::string_view line, ImageBuilder& image) {
 }  // namespace
 
 bool convertConstants(const Path& path, ImageBuilder& image) {
-  const auto text = readSource(path);
+  auto text = readSource(path);
   if (!text) return false;
 
   bool inConstants = false;

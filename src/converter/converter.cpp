@@ -79,9 +79,9 @@ class CharacterConverter {
   }
 
   bool convertStateFile(const Path& path) {
-    const auto text = readSource(path);
+    auto text = readSource(path);
     if (!text || text->empty()) return false;
-    const std::vector<sToken> stateTokens = classifier_.classify(*text);
+    const std::span<const sToken> stateTokens = classifier_.classify(*text);
     dumpTokens(stateTokens);
     return emitStateRecords(stateTokens, image_);
   }

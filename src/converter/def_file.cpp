@@ -59,7 +59,7 @@ bool readPaletteDefaults(LineReadToken& tokens, CodeEmitter& code) {
 
 bool readInfoLine(std::string_view line, ImageBuilder& image) {
   LineReadToken tokens(line);
-  const std::string key = tokens.next().text;
+  const std::string_view key = tokens.next().text;
   if (const auto kind = findKeyword(kInfoTexts, key)) return readInfoText(*kind, tokens, image);
   if (key == "PAL.DEFAULTS") return readPaletteDefaults(tokens, image.code);
   if (key == "VERSIONDATE" || key == "KORVAVERSION") return true;
@@ -89,7 +89,7 @@ bool isGameFileKey(std::string_view key) {
 }
 
 bool readFilesLine(std::string_view line, DefFileSlots& slots) {
-  const std::string key = LineReadToken(line).next().text;
+  const std::string_view key = LineReadToken(line).next().text;
   const std::string_view name = fileNameOf(line);
   if (key == "BIN") return true;
 
@@ -107,7 +107,7 @@ bool readFilesLine(std::string_view line, DefFileSlots& slots) {
 }  // namespace
 
 std::optional<DefFileSlots> parseDefFile(const Path& path, ImageBuilder& image) {
-  const auto text = readFile(path);
+  auto text = readFile(path);
   if (!text) console::print("file can't open.\n");
   if (!text || text->empty()) return std::nullopt;
 

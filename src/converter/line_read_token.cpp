@@ -70,7 +70,7 @@ sToken LineReadToken::next() {
 }
 
 sToken LineReadToken::take(TokenKind kind, std::size_t length) {
-  sToken token{kind, std::string(rest_.substr(0, length))};
+  const sToken token(kind, rest_.substr(0, length));
   rest_.remove_prefix(token.text.size());
   return token;
 }
@@ -94,7 +94,8 @@ sToken LineReadToken::takeOperator() {
 sToken LineReadToken::takeWord() {
   sToken token = take(TokenKind::Word, scanWordEnd(rest_));
   if (isAsciiDigit(token.text.front()) || token.text.front() == '.') {
-    token.kind = token.text.find('.') == std::string::npos ? TokenKind::Integer : TokenKind::Real;
+    token.kind =
+        token.text.find('.') == std::string_view::npos ? TokenKind::Integer : TokenKind::Real;
   }
   return token;
 }

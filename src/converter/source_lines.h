@@ -1,7 +1,7 @@
 #pragma once
 
 #include <optional>
-#include <string>
+#include <span>
 #include <string_view>
 
 #include "platform/shift_jis.h"
@@ -22,20 +22,18 @@ inline constexpr Dialect kConstantsDialect = {isLeadByte, false};
 inline constexpr Dialect kStateDialect = {isLeadByte, true};
 
 /// The lines of a source file that say something: in upper case, without their comments and without
-/// blanks at either end.
+/// blanks at either end. They are made so in place, and stay valid as long as the text.
 class SourceLines {
  public:
-  SourceLines(std::string_view text, Dialect dialect) : rest_(text), dialect_(dialect) {}
+  SourceLines(std::span<char> text, Dialect dialect) : rest_(text), dialect_(dialect) {}
 
-  /// The next line, which is valid until the next call.
   std::optional<std::string_view> next();
 
  private:
-  void normalise(std::string_view raw);
+  std::string_view normalise(std::span<char> raw) const;
 
-  std::string_view rest_;
+  std::span<char> rest_;
   Dialect dialect_;
-  std::string line_;
 };
 
 }  // namespace drunvik

@@ -1,7 +1,6 @@
 #include "converter/state_classifier.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "converter/keywords.h"
 #include "converter/messages.h"
@@ -11,6 +10,9 @@
 
 namespace drunvik {
 namespace {
+
+// Few files are denser than this, so the sequence seldom has to be moved as it grows.
+constexpr std::size_t kBytesPerToken = 2;
 
 struct LetterParam {
   StatedefParam param;
@@ -62,7 +64,7 @@ std::optional<int> readStateNumber(std::string_view header) {
 /// Splits a word such as SVAR, as in `sparkno = SVar(1)`.
 bool splitPrefixedTrigger(const sToken& word, std::vector<sToken>& tokens) {
   if (!hasResourcePrefix(word)) return false;
-  const auto trigger = findTrigger(std::string_view(word.text).substr(1));
+  const auto trigger = findTrigger(word.text.substr(1));
   if (trigger) splitPrefix(word, kindOf(*trigger), tokens);
   return trigger.has_value();
 }
@@ -79,11 +81,15 @@ void classifyWord(const sToken& word, std::vector<sToken>& tokens) {
 
 bool takesLetter(StatedefParam param) { return findLetterParam(param) != nullptr; }
 
-std::vector<sToken> StateClassifier::classify(std::string_view text) {
+std::span<const sToken> StateClassifier::classify(std::span<char> text) {
+  stateTokens_.clear();
+  stateTokens_.reserve(text.size() / kBytesPerToken);
+  integerTexts_.clear();
+
   SourceLines lines(text, kStateDialect);
   while (const auto line = lines.next()) handleStateLine(*line);
   handleStateLine(kEndOfFileHeader);
-  return std::exchange(stateTokens_, {});
+  return stateTokens_;
 }
 
 void StateClassifier::handleStateLine(std::string_view line) {
@@ -124,7 +130,7 @@ void StateClassifier::handleStatedefHeader(std::string_view line) {
 
 void StateClassifier::handleStatedefLine(std::string_view line) {
   LineReadToken tokens(line);
-  const std::string key = tokens.next().text;
+  const std::string_view key = tokens.next().text;
   const auto param = findStatedefParam(key);
   if (!param) {
     rejectLine(kUnknownProperty, line);
@@ -136,7 +142,7 @@ void StateClassifier::handleStatedefLine(std::string_view line) {
   const LetterParam* letterParam = findLetterParam(*param);
   if (!letterParam) return writeLine(head, tokens);
 
-  const std::string letter = tokens.next().text;
+  const std::string_view letter = tokens.next().text;
   if (isLetterOf(*letterParam, letter)) {
     stateTokens_.insert(stateTokens_.end(), {head, {stateLetterCode(letter), letter}, endToken()});
   } else {
@@ -146,7 +152,7 @@ void StateClassifier::handleStatedefLine(std::string_view line) {
 
 void StateClassifier::handleControllerLine(std::string_view line) {
   LineReadToken tokens(line);
-  const std::string key = tokens.next().text;
+  const std::string_view key = tokens.next().text;
   if (key == "TYPE") {
     if (expectEqualSign(tokens, line)) handleControllerType(tokens.next().text, line);
   } else if (Lines* list = controller_.findOwnList(key)) {
@@ -201,7 +207,7 @@ void StateClassifier::writeTriggerLines() {
     const Lines& lines = controller_.triggerLineLists[group];
     // A gap in the numbers drops every group above it.
     if (group > 0 && lines.empty()) return;
-    for (const std::string& line : lines) {
+    for (const std::string_view line : lines) {
       LineReadToken tokens(line);
       writeLine({kindOf(vxLINE_TRIGGERALL + group), tokens.next().text}, tokens);
     }
@@ -209,21 +215,21 @@ void StateClassifier::writeTriggerLines() {
 }
 
 void StateClassifier::writeParamLines(const Lines& lines) {
-  for (const std::string& line : lines) {
+  for (const std::string_view line : lines) {
     LineReadToken tokens(line);
-    const std::string key = tokens.next().text;
+    const std::string_view key = tokens.next().text;
     writeLine({kindOf(findParam(key).value()), key}, tokens);
   }
 }
 
-void StateClassifier::writeLine(sToken head, LineReadToken& rest) {
-  stateTokens_.push_back(std::move(head));
+void StateClassifier::writeLine(const sToken& head, LineReadToken& rest) {
+  stateTokens_.push_back(head);
   classifyLineTokens(rest);
   stateTokens_.push_back(endToken());
 }
 
 void StateClassifier::writeInteger(int value) {
-  stateTokens_.push_back({TokenKind::Integer, std::to_string(value)});
+  stateTokens_.push_back({TokenKind::Integer, integerTexts_.emplace_back(std::to_string(value))});
 }
 
 // A quoted string stays a string, so that a command may be called "F1" or "E".
@@ -232,7 +238,7 @@ void StateClassifier::classifyLineTokens(LineReadToken& rest) {
     if (token.isKind(TokenKind::Word) && !token.quoted) {
       classifyWord(token, stateTokens_);
     } else {
-      stateTokens_.push_back(std::move(token));
+      stateTokens_.push_back(token);
     }
   }
 }

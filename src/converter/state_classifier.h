@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,13 +26,14 @@ namespace drunvik {
 /// The kind of a head is the kind of its line in the image. A bad line is reported and left out.
 class StateClassifier {
  public:
-  /// The `stateTokens` of a file. One classifier serves all files of a character, in turn.
-  std::vector<sToken> classify(std::string_view text);
+  /// The tokens of a file, which point into `text` and are valid until the next call. One
+  /// classifier serves all files of a character, in turn.
+  std::span<const sToken> classify(std::span<char> text);
 
  private:
   enum class StateSectionKind { Other, Statedef, State };
 
-  using Lines = std::vector<std::string>;
+  using Lines = std::vector<std::string_view>;
 
   /// The parameters that go before all others, in this order.
   static constexpr std::array kSpecialParams = {Param::Persistent, Param::IgnoreHitPause,
@@ -59,11 +62,13 @@ class StateClassifier {
   void writeController();
   void writeTriggerLines();
   void writeParamLines(const Lines& lines);
-  void writeLine(sToken head, LineReadToken& rest);
+  void writeLine(const sToken& head, LineReadToken& rest);
   void writeInteger(int value);
   void classifyLineTokens(LineReadToken& rest);
 
   std::vector<sToken> stateTokens_;
+  /// The texts of the integers that open the blocks, which stand nowhere in the file.
+  std::deque<std::string> integerTexts_;
   StateSectionKind section_ = StateSectionKind::Other;
   int currentStateNo_ = 0;
   ControllerSection controller_;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 #include "platform/numbers.h"
 
@@ -46,16 +46,19 @@ enum class TokenKind : std::uint32_t {
 constexpr TokenKind kindOf(auto id) { return static_cast<TokenKind>(id); }
 
 struct sToken {
+  sToken(TokenKind kind, std::string_view text) : text(text), kind(kind) {}
+
   bool isKind(TokenKind wanted) const { return kind == wanted; }
   int intValue() const { return parseInt(text); }
   float floatValue() const { return parseFloat(text); }
 
-  TokenKind kind = TokenKind::Integer;
-  std::string text;
+  /// It lies in the text of the source file, which outlives its tokens.
+  std::string_view text;
+  TokenKind kind;
   /// A word that stood in double quotes, which `text` leaves out.
   bool quoted = false;
 };
 
-inline sToken endToken() { return {TokenKind::End}; }
+inline sToken endToken() { return {TokenKind::End, ""}; }
 
 }  // namespace drunvik

@@ -122,7 +122,7 @@ bool numHelper(LineCompiler& line, const TriggerRule& rule) {
 
 // "X" | "Y"
 bool component(LineCompiler& line, const TriggerRule& rule) {
-  const std::string& axis = line.tokens.take().text;
+  const std::string_view axis = line.tokens.take().text;
   if (axis != "X" && axis != "Y") return false;
   line.code.emitOpcode(axis == "X" ? rule.opcode : rule.variant);
   return true;

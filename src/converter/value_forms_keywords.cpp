@@ -56,7 +56,7 @@ bool push16(LineCompiler& line, Keywords keywords) {
 }
 
 bool pushLetter(LineCompiler& line, Keywords letters) {
-  const std::string& letter = line.tokens.peek().text;
+  const std::string_view letter = line.tokens.peek().text;
   if (findKeyword(letters, letter)) console::print("vxFUNC_PUSH_STATE(%s)\n", letter);
   return pushShort(line, letters);
 }
