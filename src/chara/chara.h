@@ -131,6 +131,8 @@ class gmChara : public sMicroTask_Base, public LineHandler, public ShadowCaster 
   /// The frame on show, or null.
   const gmAirElement* currentFrame() const;
 
+  /// The mixer channels of this side, which a fighter shares with its helpers.
+  int channelGroup() const { return playerIndex + 1; }
   /// Plays on this side's channel group. Gives the mixer channel, or -1.
   int playSound(int group, int number, int channel, int loops) const;
   /// A negative channel stops the whole group.

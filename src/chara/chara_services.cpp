@@ -26,8 +26,6 @@ float defenceMultiplier(float percent) {
   return raised == 0 ? raised : 100 / raised;
 }
 
-int channelGroupOf(const gmChara& chara) { return chara.playerIndex + 1; }
-
 }  // namespace
 
 gmChara* gmChara::getEnemy() const { return getPlayer(1 - playerIndex); }
@@ -54,12 +52,11 @@ const gmAirElement* gmChara::currentFrame() const {
 }
 
 int gmChara::playSound(int group, int number, int channel, int loops) const {
-  return soundArchive ? soundArchive->play(channelGroupOf(*this), group, number, channel, loops)
-                      : -1;
+  return soundArchive ? soundArchive->play(channelGroup(), group, number, channel, loops) : -1;
 }
 
 void gmChara::stopSound(int channel) const {
-  if (soundArchive) gmSoundArchive::stop(channelGroupOf(*this), channel);
+  if (soundArchive) gmSoundArchive::stop(channelGroup(), channel);
 }
 
 bool gmChara::isCommandActive(std::string_view command) const {

@@ -1,6 +1,7 @@
 #include "script/params.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -22,6 +23,13 @@ std::span<const vxParam> vxParams::values(ParamKey key) const {
   const Slice slice = *(slices_.begin() + (id - ids_.begin()));
   if (key.undefinedIsAbsent && !pool_[slice.first].isDefined()) return {};
   return std::span(pool_).subspan(slice.first, slice.count);
+}
+
+std::optional<int> vxParams::findAmount(ParamKey key) const {
+  const auto list = values(key);
+  if (list.empty() || !list.front().isFloat()) return findInt(key);
+  const float amount = list.front().toFloat();
+  return std::isnan(amount) ? 0 : clampToInt(amount);
 }
 
 void vxParams::set(ParamKey key, std::span<const vxParam> components) {

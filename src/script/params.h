@@ -73,6 +73,10 @@ class vxParams {
     return fallback;
   }
 
+  /// An amount of life or power. Unlike `findInt` it keeps the sign of a float that no int can
+  /// hold, so that a huge heal does not kill. NaN reads as 0.
+  std::optional<int> findAmount(ParamKey key) const;
+
   /// Assigns the components to the targets in order, each converted to its target's type; an array
   /// takes one for each element. Targets beyond the last component keep their values. Returns
   /// whether the parameter is given.

@@ -39,7 +39,7 @@ void applyStatedef(gmChara& chara, const vxParams& params) {
   if (const auto action = params.findInt(StatedefParam::Anim)) chara.changeAnim(*action, 0);
   params.read(StatedefParam::VelSet, chara.vel.x, chara.vel.y);
   params.read(StatedefParam::Ctrl, chara.ctrl);
-  if (const auto amount = params.findInt(StatedefParam::PowerAdd)) chara.addPower(*amount);
+  if (const auto amount = params.findAmount(StatedefParam::PowerAdd)) chara.addPower(*amount);
   if (params.findFlag(StatedefParam::FaceP2).value_or(false)) faceEnemy(chara);
   if (const auto value = params.findInt(StatedefParam::SprPriority)) chara.setSprPriority(*value);
   forgetLastAttack(chara, params);
