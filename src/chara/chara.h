@@ -68,6 +68,9 @@ class gmChara : public sMicroTask_Base, public LineHandler, public ShadowCaster 
   /// The system variable that mirrors `isBoundToScreen`.
   static constexpr int kScreenBoundSysVar = 66;
 
+  /// The `bindFacing` that leaves a bound character's facing alone.
+  static constexpr int kKeepFacing = 0;
+
   static constexpr int kDefaultLife = 1000;
   static constexpr int kDefaultPowerMax = 3000;
 
@@ -270,8 +273,8 @@ class gmChara : public sMicroTask_Base, public LineHandler, public ShadowCaster 
   /// Frames left; for ever if negative.
   int bindTime = 0;
   sVECTOR bindOffset;
-  /// Multiplies the partner's facing; 0 keeps the character's own.
-  int bindFacing = 0;
+  /// Multiplies the partner's facing, unless it is `kKeepFacing`.
+  int bindFacing = kKeepFacing;
 
   /// The three settings below are in force while this is above 0.
   int screenBoundTime = 0;

@@ -79,7 +79,7 @@ void gmChara::followBindPartner() {
     bindPartner = {};
     return;
   }
-  if (bindFacing != 0) facing = wrapMul(partner->facing, bindFacing);
+  if (bindFacing != kKeepFacing) facing = wrapMul(partner->facing, bindFacing);
   pos.x = partner->pos.x + static_cast<float>(partner->facing) * bindOffset.x;
   pos.y = partner->pos.y + bindOffset.y;
 }

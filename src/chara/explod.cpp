@@ -5,6 +5,7 @@
 #include "fight/fight_task.h"
 #include "graphics/render_state.h"
 #include "graphics/screen.h"
+#include "platform/random.h"
 #include "stage/camera.h"
 
 namespace {
@@ -12,7 +13,10 @@ namespace {
 /// Longer than any SuperPause that is meant to end.
 constexpr int kSystemSuperMoveTime = 99999;
 
-bool isCharacterAnchor(PosType type) { return type == PosType::P1 || type == PosType::P2; }
+/// A spread of 0 draws no random number.
+float randomShift(int spread) {
+  return spread == 0 ? 0 : static_cast<float>(nextRandom() % spread - spread / 2);
+}
 
 /// The x of a screen anchor plus the offset, from the centre of the screen. Only `Back` mirrors the
 /// offset.
@@ -70,12 +74,18 @@ void Explod::moveToAnchor() {
   if (isCharacterAnchor(bindType)) {
     const auto* anchor = static_cast<const gmChara*>(getOwner());
     if (anchor && bindType == PosType::P2) anchor = anchor->getEnemy();
-    if (!anchor) return;
-    pos = {anchor->pos.x + bindOffset.x * offsetFacing, anchor->pos.y + bindOffset.y, 1};
+    if (anchor) moveBeside(*anchor, bindOffset);
   } else if (const auto x = fromScreenCentre(bindType, bindOffset.x, offsetFacing)) {
     const gmCamera& camera = getCamera();
     pos = {camera.x + *x, camera.y + bindOffset.y - groundLine, 1};
   }
+}
+
+void Explod::scatter(int spreadX, int spreadY) {
+  randomX = spreadX;
+  randomY = spreadY;
+  pos.x += randomShift(spreadX);
+  pos.y += randomShift(spreadY);
 }
 
 void Explod::updateTransform() {

@@ -29,6 +29,8 @@ class Explod : public SpawnedAnimation, public ShadowCaster {
   /// Puts the explod at `bindOffset` from the anchor that `bindType` names. It stays where it is if
   /// that is no anchor, or a character and the owner has been deleted.
   void moveToAnchor();
+  /// Shifts it at random within a box of this size about where it is.
+  void scatter(int spreadX, int spreadY);
   /// Refreshes `groundLine` and `transform`. The creator calls it last.
   void updateTransform();
   /// Whether it animates and moves in this frame.
@@ -43,7 +45,7 @@ class Explod : public SpawnedAnimation, public ShadowCaster {
   PosType bindType = PosType::P1;
   /// Frames for which it still follows its anchor; for ever if negative.
   int bindTime = 0;
-  /// The spread that the creator applied to the start position.
+  /// The spreads last given to `scatter`.
   int randomX = 0;
   int randomY = 0;
 

@@ -18,6 +18,10 @@ int gmProjectile::update(int) {
   return 0;
 }
 
+void gmProjectile::startAction(int number) {
+  animPlayer.emplace(animSet ? animSet->findAction(number) : nullptr);
+}
+
 void gmProjectile::fly() {
   animPlayer->tick();
   pos = vecAdd(pos, vel);
@@ -31,7 +35,7 @@ void gmProjectile::countRemoval() {
     if (--projRemoveTime > 0) return;
     animPlayer.reset();
     if (projRemAnim < 0) return;
-    animPlayer.emplace(animSet ? animSet->findAction(projRemAnim) : nullptr);
+    startAction(projRemAnim);
     projRemoveTime = kRemoving;
   } else if (projRemoveTime == kRemoving && animPlayer->getAnimTime() >= 0) {
     animPlayer.reset();

@@ -13,6 +13,9 @@ class gmProjectile : public SpawnedAnimation {
   /// It starts with the creator's animations.
   explicit gmProjectile(gmChara* creator) : SpawnedAnimation(TASK_PROJECTILE, creator) {}
 
+  /// Starts `projAnim`. Without such an action the projectile flies unseen.
+  void launch() { startAction(projAnim); }
+
   int update(int arg) override;
   void draw(SDL_Surface* target, int layer) override;
 
@@ -34,6 +37,7 @@ class gmProjectile : public SpawnedAnimation {
   PosType posType = PosType::P1;
 
  private:
+  void startAction(int number);
   void fly();
   void countRemoval();
 };

@@ -20,6 +20,10 @@ void SpawnedAnimation::play(int number) {
   if (animSet && animSet->hasAction(number)) animPlayer.emplace(animSet->findAction(number));
 }
 
+void SpawnedAnimation::moveBeside(const gmChara& anchor, const sVECTOR& offset) {
+  pos = {anchor.pos.x + offset.x * offsetFacing, anchor.pos.y + offset.y, 1};
+}
+
 const gmAirElement* SpawnedAnimation::currentFrame() const {
   return animPlayer ? animPlayer->currentElement() : nullptr;
 }

@@ -5,11 +5,17 @@
 #include "core/matrix.h"
 #include "core/micro_task.h"
 #include "graphics/air_player.h"
+#include "scriptimage/value_codes.h"
 
 class gmAir;
 class gmChara;
 class gmSpriteArchive;
 class gmStage;
+
+/// Whether a position type is relative to a character, as opposed to the screen.
+constexpr bool isCharacterAnchor(PosType type) {
+  return type == PosType::P1 || type == PosType::P2;
+}
 
 /// What explods and projectiles have in common: one action that a character set moving over the
 /// stage. Its creator fills in the members and hands it to the fight.
@@ -17,6 +23,8 @@ class SpawnedAnimation : public sMicroTask_Base {
  public:
   /// Starts action `number` of `animSet`. If there is no such action there is no player either.
   void play(int number);
+  /// Moves to `offset` from `anchor`. The x is multiplied by `offsetFacing`.
+  void moveBeside(const gmChara& anchor, const sVECTOR& offset);
 
   const gmStage* stage = nullptr;
   /// The creator's own, until they are replaced by the fight's common effects.

@@ -1,0 +1,14 @@
+#include "controllers/combat/placement.h"
+
+#include "chara/chara.h"
+#include "chara/spawned_animation.h"
+
+const gmChara& referenceOf(const gmChara& creator, PosType type) {
+  return type == PosType::P2 ? *creator.getEnemy() : creator;
+}
+
+void turnWith(SpawnedAnimation& object, const gmChara& reference) {
+  object.facing = wrapMul(object.facing, reference.facing);
+  object.vel.x *= static_cast<float>(reference.facing);
+  object.accel.x *= static_cast<float>(reference.facing);
+}
