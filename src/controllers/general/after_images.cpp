@@ -1,0 +1,78 @@
+// These only fill in the settings; the character samples and draws its own trail.
+
+#include <algorithm>
+#include <array>
+
+#include "chara/chara.h"
+#include "controllers/handlers.h"
+#include "controllers/trans_blend.h"
+
+namespace {
+
+constexpr int kDefaultTime = 1;
+constexpr int kEndlessTime = -1;
+constexpr int kMaxLength = 60;
+constexpr int kMaxLevel = 255;
+/// A factor in 256ths that changes nothing.
+constexpr int kMaxFactor = 256;
+
+void readChannels(const vxParams& params, Param key, std::array<int, 3>& channels, int max) {
+  params.read(key, channels);
+  for (int& channel : channels) channel = std::clamp(channel, 0, max);
+}
+
+void readColours(const vxParams& params, gmAfterImageSettings& trail) {
+  trail.palColor =
+      std::clamp(params.findInt(Param::PalColor).value_or(trail.palColor), 0, kMaxFactor);
+  params.read(Param::PalInvertAll, trail.palInvertAll);
+  readChannels(params, Param::PalBright, trail.palBright, kMaxLevel);
+  readChannels(params, Param::PalContrast, trail.palContrast, kMaxFactor);
+  readChannels(params, Param::PalPostBright, trail.palPostBright, kMaxLevel);
+  readChannels(params, Param::PalAdd, trail.palAdd, kMaxLevel);
+  params.read(Param::PalMul, trail.palMul);
+}
+
+void readTiming(const vxParams& params, gmAfterImageSettings& trail) {
+  trail.time = std::max(params.findInt(Param::Time).value_or(kDefaultTime), kEndlessTime);
+  trail.timeGap = std::max(params.findInt(Param::TimeGap).value_or(trail.timeGap), 1);
+  trail.frameGap = std::max(params.findInt(Param::FrameGap).value_or(trail.frameGap), 1);
+}
+
+void readBlend(const vxParams& params, gmAfterImageSettings& trail) {
+  params.read(Param::Trans, trail.trans);
+  const TransBlend blend = findTransBlend(trail.trans, params).value_or(TransBlend{});
+  trail.blendMode = blend.mode;
+  trail.alphaSource = blend.source;
+  trail.alphaDest = blend.dest;
+}
+
+/// The one parameter that is refused, not clamped. False if it is undefined or out of range.
+bool readLength(const vxParams& params, gmAfterImageSettings& trail) {
+  if (!params.has(Param::Length)) return true;
+  return params.read(ifDefined(Param::Length), trail.length) && trail.length >= 0 &&
+         trail.length <= kMaxLength;
+}
+
+}  // namespace
+
+int ctrlAfterImage(vxEnv* env) {
+  gmAfterImageSettings trail;
+  if (!readLength(env->params, trail)) return kStopState;
+  readTiming(env->params, trail);
+  readColours(env->params, trail);
+  readBlend(env->params, trail);
+
+  gmChara& self = *env->getSelf();
+  self.resetAfterImage();
+  self.afterImage = trail;
+  return kContinue;
+}
+
+// It can lengthen or end a trail, but not start one.
+int ctrlAfterImageTime(vxEnv* env) {
+  int time = kDefaultTime;
+  if (!env->params.read(Param::Time, time)) env->params.read(Param::Value, time);
+  gmAfterImageSettings& trail = env->getSelf()->afterImage;
+  if (trail.time != 0) trail.time = std::max(time, 1);
+  return kContinue;
+}

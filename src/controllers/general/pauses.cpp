@@ -1,0 +1,79 @@
+// The two ways to freeze the fight, which holds the pause and counts it down.
+
+#include <algorithm>
+#include <utility>
+
+#include "chara/chara.h"
+#include "chara/explod.h"
+#include "controllers/handlers.h"
+#include "fight/fight_task.h"
+#include "graphics/sound_archive.h"
+
+namespace {
+
+constexpr int kDefaultSuperPauseTime = 30;
+/// An action of the common effects.
+constexpr int kDefaultSuperPauseAction = 30;
+
+void showSuperPauseEffect(gmGameTaskGame& fight, gmChara& self, const vxParams& params) {
+  int action = kDefaultSuperPauseAction;
+  ResourceSource source = ResourceSource::Common;
+  sVECTOR offset;
+  params.read(Param::Anim, action, source);
+  params.read(Param::Pos, offset.x, offset.y);
+  if (action < 0) return;
+
+  auto effect = makeSystemExplod(self, offset);
+  if (source != ResourceSource::Own) effect->useCommonEffects();
+  effect->play(action);
+  effect->updateTransform();
+  fight.addObject(std::move(effect));
+}
+
+void playSuperPauseSound(const gmGameTaskGame& fight, const gmChara& self, const vxParams& params) {
+  int group = -1;
+  ResourceSource source = ResourceSource::Common;
+  int number = 0;
+  params.read(Param::Sound, group, source, number);
+  if (group < 0) return;
+
+  const gmSoundArchive* archive =
+      source == ResourceSource::Own ? self.soundArchive : fight.getCommonSounds();
+  if (archive) archive->play(kSystemChannelGroup, group, number);
+}
+
+}  // namespace
+
+int ctrlPause(vxEnv* env) {
+  gmGameTaskGame* fight = getCurrentFight();
+  if (!fight) return kContinue;
+  gmChara& self = *env->getSelf();
+  const vxParams& params = env->params;
+
+  const auto time = params.findInt(Param::Time);
+  const int moveTime = params.findInt(Param::MoveTime).value_or(0);
+  const bool pauseBackground = params.findFlag(Param::PauseBG).value_or(true);
+  self.pauseMoveTime = time ? std::min(moveTime, *time) : moveTime;
+  self.stepInPause = false;
+  fight->setPause(self, PauseKind::Pause, time.value_or(0), pauseBackground);
+  return kContinue;
+}
+
+// `darken` and `p2defmul` have no effect.
+int ctrlSuperPause(vxEnv* env) {
+  gmGameTaskGame* fight = getCurrentFight();
+  if (!fight) return kContinue;
+  gmChara& self = *env->getSelf();
+  const vxParams& params = env->params;
+  showSuperPauseEffect(*fight, self, params);
+  playSuperPauseSound(*fight, self, params);
+
+  // Unlike PowerAdd, this may leave the power below 0 or above its maximum.
+  self.power = saturatingAdd(self.power, params.findAmount(Param::PowerAdd).value_or(0));
+  self.superPauseUnhittable = params.findFlag(ifDefined(Param::Unhittable)).value_or(true);
+  self.superMoveTime = params.findInt(Param::MoveTime).value_or(0);
+  self.stepInPause = false;
+  const int time = params.findInt(ifDefined(Param::Time)).value_or(kDefaultSuperPauseTime);
+  fight->setPause(self, PauseKind::SuperPause, time, /*pauseBackground=*/true);
+  return kContinue;
+}
