@@ -6,7 +6,8 @@
 #include "support/fight_rig.h"
 
 // The yardstick for this case is a general-purpose scripting language: testing one controller must
-// cost no more than Lua 5.4 takes to call the same condition as a function. Lua is no dependency,
+// cost no more than Lua 5.4 takes to call the same condition as a function, with every term
+// evaluated. Lua is no dependency,
 // so that comparison is made by hand, against the time per controller reported here.
 
 namespace {

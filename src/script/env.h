@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -58,31 +57,6 @@ class vxEnv {
   /// Runs parameter lines into `params`, in place of what it held. False when one aborts.
   bool evaluateParams(std::span<const vxCodeLine> lines);
 
-  /// False when the stack is full.
-  bool push(vxParam value) {
-    if (depth == stack.size()) return false;
-    stack[depth++] = value;
-    return true;
-  }
-
-  /// False when the stack is empty.
-  bool pop(vxParam& value) {
-    if (depth == 0) return false;
-    value = stack[--depth];
-    return true;
-  }
-
-  /// Pops `count` values at once. They stay readable, in the order they were pushed, until the next
-  /// push. With fewer on the stack it is emptied and there is no result.
-  std::optional<std::span<const vxParam>> popMany(size_t count) {
-    if (count > depth) {
-      depth = 0;
-      return std::nullopt;
-    }
-    depth -= count;
-    return stack.subspan(depth, count);
-  }
-
   /// Consumes the redirection and returns the character it names, or `self` without one. Null
   /// unless that character is alive in the current fight.
   gmChara* resolveRedirect();
@@ -94,10 +68,7 @@ class vxEnv {
 
   /// The strings of the script whose code runs, which in a custom state is the state owner's.
   const vxStringTable* strings = nullptr;
-  /// The next code word, and the end of its line.
-  const uint16_t* ip = nullptr;
-  const uint16_t* lineEnd = nullptr;
-  /// The value stack, lent by whoever runs code, and the number of values on it.
+  /// The value stack, lent by whoever runs code, and how many values the last line left.
   std::span<vxParam> stack;
   size_t depth = 0;
 

@@ -1,6 +1,5 @@
-#include <array>
+#include "script/machine.h"
 
-#include "script/env.h"
 #include "script/ops/adapter.h"
 #include "script/ops/animation.h"
 #include "script/ops/arithmetic.h"
@@ -23,32 +22,39 @@ constexpr bool isTrigger(vxOpcode opcode) {
   return opcode >= vxFUNC_ABS && opcode <= vxFUNC_ANIMELEM_NOTEQ;
 }
 
-/// One instruction, with `env->ip` just past its opcode. False aborts the line.
+/// One instruction, whose opcode has been fetched. False aborts the line.
 template <vxOpcode Opcode, auto Op>
-bool execute(vxEnv* env) {
+bool execute(vxMachine& machine) {
   constexpr int kOperandWords = kOpcodes[Opcode].operandWords;
-  if (kOperandWords > 0 && env->lineEnd - env->ip < kOperandWords) return false;
-  const bool goOn = callOp<Op>(env, Op);
+  if (kOperandWords > 0 && !machine.hasWords(kOperandWords)) return false;
+  const bool goOn = callOp<Op>(machine, Op);
   // A redirection lasts for one trigger, even if that trigger reads no character.
-  if (isTrigger(Opcode)) env->clearRedirect();
+  if (isTrigger(Opcode)) machine.env.clearRedirect();
   return goOn;
 }
 
-constexpr std::array vxFuncTable = {
-#define VX_ENTRY(NAME, Name, operandWords) &execute<vxFUNC_##NAME, op##Name>,
+bool step(vxMachine& machine) {
+  switch (machine.fetch()) {
+#define VX_ENTRY(NAME, Name, operandWords) \
+  case vxFUNC_##NAME: return execute<vxFUNC_##NAME, op##Name>(machine);
     VX_OPCODES(VX_ENTRY)
 #undef VX_ENTRY
-};
+  }
+  return false;
+}
 
 }  // namespace
 
+// One op that is called, not inlined, would push the machine out of the registers for all of them.
+// Under the sanitizers speed is moot, and a function this size takes GCC most of a minute.
+#ifndef __SANITIZE_ADDRESS__
+[[gnu::flatten]]
+#endif
 bool vxEnv::runCodeBlock(const vxCodeLine& line) {
-  depth = 0;
-  ip = line.code.data();
-  lineEnd = ip + line.code.size();
-  while (ip != lineEnd) {
-    const uint16_t opcode = *ip++;
-    if (opcode >= vxFuncTable.size() || !vxFuncTable[opcode](this)) return false;
-  }
-  return !line.damaged;
+  const bool selfIsAlive = getCurrentFight() && gmGameTaskGame::isAlive(self);
+  vxMachine machine(*this, line, selfIsAlive ? self : nullptr);
+  bool running = !line.damaged;
+  while (running && !machine.atEnd()) running = step(machine);
+  depth = machine.depth();
+  return running;
 }

@@ -13,9 +13,8 @@ constexpr size_t kControllerSlotMask = 0xFF;
 enum class Verdict { Holds, Fails, Aborts };
 
 Verdict testLine(vxEnv* env, const vxCodeLine& line) {
-  vxParam result;
-  if (!env->runCodeBlock(line) || !env->pop(result)) return Verdict::Aborts;
-  return result.isTrue() ? Verdict::Holds : Verdict::Fails;
+  if (!env->runCodeBlock(line) || env->depth == 0) return Verdict::Aborts;
+  return env->stack[env->depth - 1].isTrue() ? Verdict::Holds : Verdict::Fails;
 }
 
 /// Every TriggerAll line must hold, and then all lines of one numbered group, if there are groups.

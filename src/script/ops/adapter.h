@@ -8,7 +8,7 @@
 #include <type_traits>
 
 #include "fight/fight_task.h"
-#include "script/env.h"
+#include "script/machine.h"
 #include "script/ops/comparison.h"
 #include "script/ops/result.h"
 
@@ -25,13 +25,13 @@
 // missing (no subject, no fight, an undefined value to convert, an unknown comparison) the op is
 // not called and undefined is pushed.
 //
-// The few ops that push nothing or can abort take the `vxEnv*` alone and return whether to go on.
+// The few ops that push nothing or can abort take the machine alone and return whether to go on.
 
 template <typename T>
 struct OpArgument {
   static constexpr size_t kPops = 1;
-  static std::optional<T> read(vxEnv*, const vxParam*& popped) {
-    const vxParam value = *popped++;
+  static std::optional<T> read(vxMachine&, const vxParam*& popped) {
+    const vxParam& value = *popped++;
     return value.isDefined() ? std::optional(value.as<T>()) : std::nullopt;
   }
 };
@@ -39,7 +39,7 @@ struct OpArgument {
 template <>
 struct OpArgument<vxParam> {
   static constexpr size_t kPops = 1;
-  static std::optional<vxParam> read(vxEnv*, const vxParam*& popped) { return *popped++; }
+  static const vxParam* read(vxMachine&, const vxParam*& popped) { return popped++; }
 };
 
 struct NotFromStack {
@@ -48,48 +48,53 @@ struct NotFromStack {
 
 template <>
 struct OpArgument<const gmChara&> : NotFromStack {
-  static const gmChara* read(vxEnv* env, const vxParam*) { return env->resolveRedirect(); }
+  static const gmChara* read(vxMachine& machine, const vxParam*) { return machine.subject(); }
 };
 
 template <>
 struct OpArgument<const gmGameTaskGame&> : NotFromStack {
-  static const gmGameTaskGame* read(vxEnv*, const vxParam*) { return getCurrentFight(); }
+  static const gmGameTaskGame* read(vxMachine&, const vxParam*) { return getCurrentFight(); }
 };
 
 template <>
 struct OpArgument<uint16_t> : NotFromStack {
-  static std::optional<uint16_t> read(vxEnv* env, const vxParam*) { return *env->ip++; }
+  static std::optional<uint16_t> read(vxMachine& machine, const vxParam*) {
+    return machine.fetch();
+  }
 };
 
 template <>
 struct OpArgument<Comparison> : NotFromStack {
-  static std::optional<Comparison> read(vxEnv* env, const vxParam*) {
-    const Comparison comparison{*env->ip++};
+  static std::optional<Comparison> read(vxMachine& machine, const vxParam*) {
+    const Comparison comparison{machine.fetch()};
     return isKnown(comparison) ? std::optional(comparison) : std::nullopt;
   }
 };
 
 template <>
 struct OpArgument<std::string_view> : NotFromStack {
-  static std::optional<std::string_view> read(vxEnv* env, const vxParam*) {
-    return env->getString(*env->ip++);
+  static std::optional<std::string_view> read(vxMachine& machine, const vxParam*) {
+    return machine.env.getString(machine.fetch());
   }
 };
 
 /// Calls an op by the rules above. False aborts the line.
 template <auto Op, typename Result, typename... Args>
-bool callOp(vxEnv* env, Result (*)(Args...)) {
-  const auto values = env->popMany((OpArgument<Args>::kPops + ... + 0));
-  if (!values) return false;
-  [[maybe_unused]] const vxParam* popped = values->data();
+bool callOp(vxMachine& machine, Result (*)(Args...)) {
+  constexpr size_t kPops = (OpArgument<Args>::kPops + ... + 0);
+  if (!machine.pop(kPops)) return false;
+  [[maybe_unused]] const vxParam* popped = machine.popped();
   // Braces, because they read the arguments from left to right.
-  const std::tuple arguments{OpArgument<Args>::read(env, popped)...};
-  return env->push(std::apply(
+  const std::tuple arguments{OpArgument<Args>::read(machine, popped)...};
+  const vxParam result = std::apply(
       [](const auto&... found) { return (found && ...) ? toValue(Op(*found...)) : vxParam(); },
-      arguments));
+      arguments);
+  if (kPops == 0) return machine.push(result);
+  machine.pushOverPopped(result);
+  return true;
 }
 
 template <auto Op>
-bool callOp(vxEnv* env, bool (*)(vxEnv*)) {
-  return Op(env);
+bool callOp(vxMachine& machine, bool (*)(vxMachine&)) {
+  return Op(machine);
 }

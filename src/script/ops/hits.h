@@ -6,7 +6,7 @@
 
 #include "chara/chara.h"
 #include "fight/fight_task.h"
-#include "script/env.h"
+#include "script/machine.h"
 #include "script/ops/result.h"
 #include "scriptimage/opcodes.h"
 
@@ -58,17 +58,17 @@ inline bool hasAttribute(const gmHitDef& attack, int stateBits, std::span<const 
 
 /// Its operand words are `=` or `!=` and a count; the stack holds the state letters and then that
 /// many items. Both forms are false for a character that is not attacking.
-inline bool opHitDefAttr(vxEnv* env) {
+inline bool opHitDefAttr(vxMachine& machine) {
   constexpr size_t kMaxItems = 31;
-  const Comparison comparison{*env->ip++};
-  const size_t itemCount = *env->ip++;
-  if (itemCount > kMaxItems) return false;
-  const auto values = env->popMany(1 + itemCount);
-  if (!values) return false;
+  const Comparison comparison{machine.fetch()};
+  const size_t itemCount = machine.fetch();
+  if (itemCount > kMaxItems || !machine.pop(1 + itemCount)) return false;
+  const int stateBits = machine.popped()->toInt();
+  const std::span items(machine.popped() + 1, itemCount);
 
-  const gmChara* chara = env->resolveRedirect();
+  const gmChara* chara = machine.subject();
   const bool wanted = comparison == Comparison::Equal;
-  if (!chara || !(wanted || comparison == Comparison::NotEqual)) return env->push({});
-  const bool matches = hasAttribute(chara->hitState, values->front().toInt(), values->subspan(1));
-  return env->push(toValue(isAttacking(*chara) && matches == wanted));
+  if (!chara || !(wanted || comparison == Comparison::NotEqual)) return machine.push({});
+  const bool matches = hasAttribute(chara->hitState, stateBits, items);
+  return machine.push(toValue(isAttacking(*chara) && matches == wanted));
 }

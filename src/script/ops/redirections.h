@@ -1,24 +1,22 @@
 #pragma once
 
-#include "script/env.h"
-#include "script/value.h"
+#include "script/machine.h"
 
 // A redirection only notes whom it means. The next trigger to run consumes it, even one inside the
 // arguments of the trigger that it was written for.
 
 template <vxRedirectKind Kind>
-bool redirect(vxEnv* env) {
-  env->redirectKind = Kind;
+bool redirect(vxMachine& machine) {
+  machine.env.redirectKind = Kind;
   return true;
 }
 
 /// An undefined id aborts the line.
 template <vxRedirectKind Kind>
-bool redirectById(vxEnv* env) {
-  vxParam id;
-  if (!env->pop(id) || !id.isDefined()) return false;
-  env->redirectArg = id.toInt();
-  return redirect<Kind>(env);
+bool redirectById(vxMachine& machine) {
+  if (!machine.pop(1) || !machine.popped()->isDefined()) return false;
+  machine.env.redirectArg = machine.popped()->toInt();
+  return redirect<Kind>(machine);
 }
 
 inline constexpr auto opRedirParent = redirect<vxREDIRECT_PARENT>;

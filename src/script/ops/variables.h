@@ -1,7 +1,7 @@
 #pragma once
 
 #include "chara/chara.h"
-#include "script/env.h"
+#include "script/machine.h"
 #include "script/value.h"
 
 constexpr bool isIndexOf(int index, int count) { return index >= 0 && index < count; }
@@ -16,15 +16,17 @@ vxParam readVariable(const gmChara& chara, int index) {
 /// writes the running character, and leaves a pending redirection alone. A bad index aborts the
 /// line; an undefined value is not stored.
 template <typename T, gmChara::Variables gmChara::*Variables, int Count>
-bool assignVariable(vxEnv* env) {
-  vxParam value;
-  vxParam index;
-  if (!env->pop(value) || !env->pop(index) || !index.isDefined()) return false;
+bool assignVariable(vxMachine& machine) {
+  if (!machine.pop(2)) return false;
+  const vxParam index = machine.popped()[0];
+  const vxParam value = machine.popped()[1];
+  if (!index.isDefined()) return false;
   if (value.isDefined()) {
-    if (!env->self || !isIndexOf(index.toInt(), Count)) return false;
-    (env->self->*Variables)[static_cast<size_t>(index.toInt())] = vxParam(value.as<T>());
+    gmChara* self = machine.env.getSelf();
+    if (!self || !isIndexOf(index.toInt(), Count)) return false;
+    (self->*Variables)[static_cast<size_t>(index.toInt())] = vxParam(value.as<T>());
   }
-  return env->push(value);
+  return machine.push(value);
 }
 
 inline constexpr auto opVar = readVariable<&gmChara::var, kScriptVarCount>;
