@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "app/main_loop.h"
+#include "controllers/install.h"
 #include "fight/fight_task.h"
 #include "frontend/title_task.h"
 #include "graphics/mixer.h"
@@ -16,6 +17,7 @@ bool initSystem() {
   restoreDefaultSignals();
   if (!openMixer()) return false;
   initRenderer();
+  installControllers();
   return true;
 }
 

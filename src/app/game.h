@@ -8,7 +8,7 @@
 /// The exit status when the program cannot start. Nothing is printed then.
 constexpr int kStartFailed = -1;
 
-/// Starts SDL, the mixer and the renderer.
+/// Starts SDL, the mixer and the renderer, and gives scripts their controllers.
 [[nodiscard]] bool initSystem();
 /// Undoes as much of `initSystem` as was done.
 void shutdownSystem();
