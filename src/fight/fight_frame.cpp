@@ -70,9 +70,10 @@ void gmGameTaskGame::resolveHits() {
 
 // A first update may spawn more objects, which makes the list grow under the loop.
 void gmGameTaskGame::mergePendingTasks() {
-  for (size_t index = 0; index < pendingTasks_.size(); ++index) {
-    pendingTasks_[index]->update(kOneTick);
-    microTasks_.push_back(std::move(pendingTasks_[index]));
+  size_t merged = 0;
+  while (merged < pendingTasks_.size()) {
+    pendingTasks_[merged]->update(kOneTick);
+    microTasks_.push_back(std::move(pendingTasks_[merged++]));
   }
   pendingTasks_.clear();
 }

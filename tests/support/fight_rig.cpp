@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "controllers/install.h"
 #include "core/next_task.h"
 #include "graphics/screen.h"
 #include "input/key_system.h"
@@ -19,6 +20,7 @@ constexpr int kPatience = 1000;
 
 FightRig::FightRig(const FightSetup& setup)
     : folder_(setup), fight_(std::make_unique<gmGameTaskGame>()) {
+  installControllers();
   resetPlatform();
   getCamera().setPos(0, 0);
   getCamera().stopShake();
