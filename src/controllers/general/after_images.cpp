@@ -22,8 +22,7 @@ void readChannels(const vxParams& params, Param key, std::array<int, 3>& channel
 }
 
 void readColours(const vxParams& params, gmAfterImageSettings& trail) {
-  trail.palColor =
-      std::clamp(params.findInt(Param::PalColor).value_or(trail.palColor), 0, kMaxFactor);
+  trail.palColor = std::clamp(params.valueOr(Param::PalColor, trail.palColor), 0, kMaxFactor);
   params.read(Param::PalInvertAll, trail.palInvertAll);
   readChannels(params, Param::PalBright, trail.palBright, kMaxLevel);
   readChannels(params, Param::PalContrast, trail.palContrast, kMaxFactor);
@@ -33,9 +32,9 @@ void readColours(const vxParams& params, gmAfterImageSettings& trail) {
 }
 
 void readTiming(const vxParams& params, gmAfterImageSettings& trail) {
-  trail.time = std::max(params.findInt(Param::Time).value_or(kDefaultTime), kEndlessTime);
-  trail.timeGap = std::max(params.findInt(Param::TimeGap).value_or(trail.timeGap), 1);
-  trail.frameGap = std::max(params.findInt(Param::FrameGap).value_or(trail.frameGap), 1);
+  trail.time = std::max(params.valueOr(Param::Time, kDefaultTime), kEndlessTime);
+  trail.timeGap = std::max(params.valueOr(Param::TimeGap, trail.timeGap), 1);
+  trail.frameGap = std::max(params.valueOr(Param::FrameGap, trail.frameGap), 1);
 }
 
 void readBlend(const vxParams& params, gmAfterImageSettings& trail) {

@@ -49,7 +49,7 @@ int ctrlOffset(vxEnv* env) {
 }
 
 int ctrlTrans(vxEnv* env) {
-  const auto code = env->params.find<TransCode>(Param::Trans).value_or(TransCode::Default);
+  const auto code = env->params.valueOr(Param::Trans, TransCode::Default);
   if (const auto blend = findTransBlend(code, env->params)) {
     env->getSelf()->setTrans(blend->mode, blend->source, blend->dest);
   }

@@ -21,8 +21,8 @@ int ctrlLifeAdd(vxEnv* env) {
   const vxParams& params = env->params;
   const auto amount = params.findAmount(Param::Value);
   if (!amount) return kStopState;
-  const bool absolute = params.findFlag(Param::Absolute).value_or(false);
-  const bool canKill = params.findFlag(Param::Kill).value_or(true);
+  const bool absolute = params.valueOr(Param::Absolute, false);
+  const bool canKill = params.valueOr(Param::Kill, true);
   self.addLife(absolute ? *amount : scaleByDefence(*amount, self.getDefenceMul()), canKill);
   return kContinue;
 }

@@ -71,7 +71,7 @@ int ctrlPosSet(vxEnv* env) {
 
 // Only scripts read the flag; it stops nothing by itself.
 int ctrlPosFreeze(vxEnv* env) {
-  const bool frozen = env->params.findFlag(ifDefined(Param::Value)).value_or(true);
+  const bool frozen = env->params.valueOr(ifDefined(Param::Value), true);
   env->getSelf()->sysVar[gmChara::kPosFreezeSysVar] = vxParam(int{frozen});
   return kContinue;
 }

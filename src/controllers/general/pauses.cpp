@@ -18,12 +18,10 @@ constexpr int kDefaultSuperPauseAction = 30;
 void showSuperPauseEffect(gmGameTaskGame& fight, gmChara& self, const vxParams& params) {
   int action = kDefaultSuperPauseAction;
   ResourceSource source = ResourceSource::Common;
-  sVECTOR offset;
   params.read(Param::Anim, action, source);
-  params.read(Param::Pos, offset.x, offset.y);
   if (action < 0) return;
 
-  auto effect = makeSystemExplod(self, offset);
+  auto effect = makeSystemExplod(self, params.vectorOr(Param::Pos, {}));
   if (source != ResourceSource::Own) effect->useCommonEffects();
   effect->play(action);
   effect->updateTransform();
@@ -51,8 +49,8 @@ int ctrlPause(vxEnv* env) {
   const vxParams& params = env->params;
 
   const auto time = params.findInt(Param::Time);
-  const int moveTime = params.findInt(Param::MoveTime).value_or(0);
-  const bool pauseBackground = params.findFlag(Param::PauseBG).value_or(true);
+  const int moveTime = params.valueOr(Param::MoveTime, 0);
+  const bool pauseBackground = params.valueOr(Param::PauseBG, true);
   self.pauseMoveTime = time ? std::min(moveTime, *time) : moveTime;
   self.stepInPause = false;
   fight->setPause(self, PauseKind::Pause, time.value_or(0), pauseBackground);
@@ -70,10 +68,10 @@ int ctrlSuperPause(vxEnv* env) {
 
   // Unlike PowerAdd, this may leave the power below 0 or above its maximum.
   self.power = saturatingAdd(self.power, params.findAmount(Param::PowerAdd).value_or(0));
-  self.superPauseUnhittable = params.findFlag(ifDefined(Param::Unhittable)).value_or(true);
-  self.superMoveTime = params.findInt(Param::MoveTime).value_or(0);
+  self.superPauseUnhittable = params.valueOr(ifDefined(Param::Unhittable), true);
+  self.superMoveTime = params.valueOr(Param::MoveTime, 0);
   self.stepInPause = false;
-  const int time = params.findInt(ifDefined(Param::Time)).value_or(kDefaultSuperPauseTime);
+  const int time = params.valueOr(ifDefined(Param::Time), kDefaultSuperPauseTime);
   fight->setPause(self, PauseKind::SuperPause, time, /*pauseBackground=*/true);
   return kContinue;
 }

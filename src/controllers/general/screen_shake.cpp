@@ -18,10 +18,10 @@ float defaultPhase(float freq) { return freq >= kQuarterTurn ? kQuarterTurn : 0;
 
 int ctrlEnvShake(vxEnv* env) {
   const vxParams& params = env->params;
-  const int time = std::max(params.findInt(Param::Time).value_or(kDefaultTime), 0);
-  const int amplitude = params.findInt(Param::Ampl).value_or(kDefaultAmplitude);
-  const float freq = params.findFloat(Param::Freq).value_or(kDefaultFreq);
-  const float phase = params.findFloat(Param::Phase).value_or(defaultPhase(freq));
+  const int time = std::max(params.valueOr(Param::Time, kDefaultTime), 0);
+  const int amplitude = params.valueOr(Param::Ampl, kDefaultAmplitude);
+  const float freq = params.valueOr(Param::Freq, kDefaultFreq);
+  const float phase = params.valueOr(Param::Phase, defaultPhase(freq));
   getCamera().startShake(time, static_cast<float>(amplitude), freq, phase);
   return kContinue;
 }

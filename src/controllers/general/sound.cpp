@@ -40,9 +40,7 @@ std::optional<Balance> findBalance(const gmChara& self, const vxParams& params) 
   return std::nullopt;
 }
 
-int readChannel(const vxParams& params) {
-  return params.findInt(Param::Channel).value_or(kAnyChannel);
-}
+int readChannel(const vxParams& params) { return params.valueOr(Param::Channel, kAnyChannel); }
 
 const gmSoundArchive* findArchive(const gmChara& self, ResourceSource source) {
   if (source != ResourceSource::Common) return self.soundArchive;
@@ -56,7 +54,7 @@ int startSound(const gmChara& self, const vxParams& params, int channel) {
   if (sound.size() < 3) return -1;
   const gmSoundArchive* archive = findArchive(self, sound[1].as<ResourceSource>());
   if (!archive) return -1;
-  const int loops = params.findFlag(Param::Loop).value_or(false) ? kLoopForEver : kPlayOnce;
+  const int loops = params.valueOr(Param::Loop, false) ? kLoopForEver : kPlayOnce;
   return archive->play(self.channelGroup(), sound[0].toInt(), sound[2].toInt(), channel, loops);
 }
 
@@ -68,7 +66,7 @@ int ctrlPlaySnd(vxEnv* env) {
   const vxParams& params = env->params;
   if (!params.has(Param::Value)) return kStopState;
   const int channel = readChannel(params);
-  const bool yields = params.findFlag(Param::LowPriority).value_or(false);
+  const bool yields = params.valueOr(Param::LowPriority, false);
   if (yields && gmSoundArchive::isPlaying(self.channelGroup(), channel)) return kContinue;
 
   const int mixerChannel = startSound(self, params, channel);

@@ -6,7 +6,7 @@ int ctrlAssertSpecial(vxEnv* env) {
   int& flags = env->getSelf()->assertSpecialFlags;
   env->params.read(Param::Value, flags);
   for (const Param key : {Param::Flag, Param::Flag2, Param::Flag3}) {
-    flags |= env->params.findInt(key).value_or(0);
+    flags |= env->params.valueOr(key, 0);
   }
   return kContinue;
 }

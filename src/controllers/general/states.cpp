@@ -14,8 +14,7 @@ struct AnimRequest {
 };
 
 AnimRequest readAnimRequest(const vxParams& params) {
-  return {params.findInt(Param::Value).value_or(0),
-          params.findInt(Param::Elem).value_or(kFirstElement)};
+  return {params.valueOr(Param::Value, 0), params.valueOr(Param::Elem, kFirstElement)};
 }
 
 }  // namespace

@@ -65,9 +65,8 @@ int writeVariables(gmChara* chara, const vxParams& params, Write write) {
 
 /// The value is stored as it was evaluated, whatever kind of number belongs in the slots.
 void fillRange(gmChara::Variables& slots, int defaultCount, vxParam value, const vxParams& params) {
-  const int first = std::max(params.findInt(Param::First).value_or(0), 0);
-  const int last =
-      std::min(params.findInt(Param::Last).value_or(defaultCount - 1), gmChara::kVarCount - 1);
+  const int first = std::max(params.valueOr(Param::First, 0), 0);
+  const int last = std::min(params.valueOr(Param::Last, defaultCount - 1), gmChara::kVarCount - 1);
   for (int index = first; index <= last; ++index) slots[index] = value;
 }
 
@@ -100,7 +99,7 @@ int ctrlVarRangeSet(vxEnv* env) {
 
 int ctrlVarRandom(vxEnv* env) {
   const vxParams& params = env->params;
-  const int index = params.findInt(Param::V).value_or(0);
+  const int index = params.valueOr(Param::V, 0);
   int low = 0;
   int high = kDefaultRandomMax;
   if (params.values(Param::Range).size() == 1) {

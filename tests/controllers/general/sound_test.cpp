@@ -1,0 +1,107 @@
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <future>
+
+#include "controllers/general/controller_cases.h"
+#include "graphics/mixer.h"
+#include "pack/sound_file.h"
+
+namespace {
+
+constexpr int16_t kLevel = 25500;
+
+/// Both characters and the fight have the sound 1,0. Only the fight has 5,0, which is a level tone.
+FightSetup withCommonTone() {
+  constexpr int kRate = 44100;
+  const std::string tone = pack::encodeWav(std::vector<int16_t>(2 * kRate, kLevel), kRate);
+  return {.files = {{"fight.def", "[Files]\ncommon.snd = tone.snd\n"},
+                    {"tone.snd", pack::encodeSoundArchive({{5, 0, tone}, {1, 0, tone}})}}};
+}
+
+std::string busyChannels(FightRig&) {
+  std::string text = "[";
+  for (int channel = 0; channel < kChannelCount; ++channel) {
+    if (Mix_Playing(channel)) text += " " + show(channel);
+  }
+  return text + " ]";
+}
+
+/// The left and right volume, out of 255, at which the tone leaves the mixer.
+std::string speakers(FightRig&) {
+  struct Listener {
+    std::promise<std::string> heard;
+    bool done = false;
+  } listener;
+  const auto listen = [](void* context, Uint8* stream, int /*length*/) {
+    auto& self = *static_cast<Listener*>(context);
+    if (std::exchange(self.done, true)) return;
+    const auto* samples = reinterpret_cast<const int16_t*>(stream);
+    const auto volume = [](int16_t sample) { return std::lround(sample * 255.0 / kLevel); };
+    self.heard.set_value(show(volume(samples[0]), volume(samples[1])));
+  };
+  auto heard = listener.heard.get_future();
+  Mix_SetPostMix(listen, &listener);
+  heard.wait();
+  Mix_SetPostMix(nullptr, nullptr);
+  return heard.get();
+}
+
+TEST(Sound, PlaysAndStopsInTheSidesChannelGroup) {
+  expectCases(nullptr, busyChannels,
+              {{"PlaySnd; value = 1, 0", "[ 0 ]"},
+               {"PlaySnd; value = S1, 0; channel = 2", "[ 18 ]"},
+               {"PlaySnd; value = F5, 0; channel = 15", "[ 31 ]"},
+               {"PlaySnd; value = 5, 0 | PlaySnd; value = F0, 0", "[ ]"},
+               {"PlaySnd; value = 1, 0; channel = 16; pan = 5", "[ ]"},
+               {"PlaySnd; value = 1, 0; lowpriority = 1 | PlaySnd; value = 1, 0; lowpriority = 1",
+                "[ 0 1 ]"},
+               {"PlaySnd; channel = 2", "[ ] stop"},
+               {"PlaySnd; value = 1, 0; channel = 2 | PlaySnd; value = 1, 0; channel = 3"
+                " | StopSnd; channel = 3",
+                "[ 18 ]"},
+               {"PlaySnd; value = 1, 0 | PlaySnd; value = F5, 0; channel = 3 | StopSnd", "[ 0 ]"},
+               {"SuperPause; sound = 5", "[ 0 ]"},
+               {"SuperPause; sound = S0, 0", "[ 0 ]"},
+               {"SuperPause; sound = S5, 0 | SuperPause; sound = 5, 1 | SuperPause", "[ ]"}},
+              withCommonTone());
+}
+
+TEST(Sound, AHelperPlaysInItsRootsGroup) {
+  FightRig rig("", stateOf(700, "PlaySnd; value = 1, 0; channel = 2"));
+  rig.spawnHelper(rig.p2(), 700);
+  rig.step();
+  EXPECT_EQ(busyChannels(rig), "[ 34 ]");
+}
+
+TEST(Sound, ASourceOnTheRightSoundsOnTheRight) {
+  const std::string tone = "PlaySnd; value = F5, 0; channel = 2";
+  // Player 1 stands 40 to the left of the view's centre and faces right.
+  expectCases(
+      nullptr, speakers,
+      {{tone, "255 255"},
+       {tone + "; abspan = 200", "0 255"},
+       {tone + "; abspan = -200", "255 0"},
+       {tone + "; pan = 40.9; abspan = 200", "128 127"},
+       {"Turn | " + tone + "; pan = 30", "198 57"},
+       {tone + " | SndPan; channel = 2; abspan = 100", "28 227"},
+       {tone + " | SndPan; abspan = 100 | SndPan; channel = 2", "255 255"},
+       {tone + "; abspan = 200 | " + tone, "255 255"},
+       {tone + " | PlaySnd; value = 1, 0; channel = 2", "0 0"},
+       {tone + " | PlaySnd; value = 1, 0; channel = 2; lowpriority = 1; pan = 0", "255 255"}},
+      withCommonTone());
+}
+
+TEST(Sound, OnlyALoopOutlastsItsSamples) {
+  const std::string click = pack::encodeWav(std::vector<int16_t>(64), 44100);
+  const auto afterOneMix = [](FightRig& rig) {
+    speakers(rig);
+    return busyChannels(rig);
+  };
+  expectCases(nullptr, afterOneMix,
+              {{"PlaySnd; value = 1, 0; loop = 1 | PlaySnd; value = 1, 0; channel = 0", "[ 0 ]"}},
+              {.files = {{"sounds.snd", pack::encodeSoundArchive({{1, 0, click}})}}});
+}
+
+}  // namespace
