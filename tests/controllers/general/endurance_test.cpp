@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <limits>
-#include <regex>
 
 #include "controllers/general/controller_cases.h"
 #include "platform/console.h"
@@ -40,11 +39,12 @@ constexpr const char* kNumericControllers[] = {
 };
 
 /// Has a state use the number in sysfvar(0), with a trail behind it and an attack going.
-std::string stateWithNumber(const char* controllers) {
-  return stateOf(190,
-                 "AfterImage; trigger1 = time = 0; time = -1; framegap = 1; length = 2"
-                 " | ChangeAnim; value = 200 | HitDef; attr = S, NA; damage = 5 | " +
-                     std::regex_replace(controllers, std::regex("#"), "sysfvar(0)"));
+std::string stateWithNumber(std::string_view controllers) {
+  std::string text =
+      "AfterImage; trigger1 = time = 0; time = -1; framegap = 1; length = 2"
+      " | ChangeAnim; value = 200 | HitDef; attr = S, NA; damage = 5 | ";
+  for (const char c : controllers) text += c == '#' ? "sysfvar(0)" : std::string{c};
+  return stateOf(190, text);
 }
 
 TEST(ExtremeNumbers, AreSurvivedByTheFramesThatFollow) {
