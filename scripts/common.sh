@@ -1,8 +1,14 @@
-# The Debian packages that the project needs, and the function that installs the missing ones.
-# Sourced by the other scripts.
+# What the project's scripts share: the Debian packages that it needs, and the release build.
+# Source it from the top of the tree.
 
 BUILD_PACKAGES=(g++ cmake ninja-build libsdl1.2-dev libsdl-image1.2-dev libsdl-mixer1.2-dev)
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-format)
+BENCH_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
+CHECK_PACKAGES=(clang-format xvfb xauth xdotool)
+
+fail() {
+  echo "$*" >&2
+  exit 1
+}
 
 is_installed() {
   [[ $(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null) == installed ]]
@@ -15,13 +21,17 @@ install_packages() {
   done
   ((${#missing[@]})) || return 0
 
-  if ! command -v apt-get >/dev/null; then
-    echo "There is no apt-get here. These Debian packages are needed: ${missing[*]}" >&2
-    exit 1
-  fi
+  command -v apt-get >/dev/null ||
+    fail "There is no apt-get here. These Debian packages are needed: ${missing[*]}"
   echo "Installing ${missing[*]}"
   ((EUID == 0)) || as_root=(sudo)
   "${as_root[@]}" apt-get update -qq
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build_release <target>...
+build_release() {
+  cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build build/release --target "$@"
 }
