@@ -20,14 +20,6 @@ const std::vector<gmChara*>& selectTargets(const vxEnv* env) {
   return targets;
 }
 
-/// Calls `apply(target, value)` for the selected targets, unless `param` is absent or undefined.
-template <typename Value, typename Apply>
-void applyToTargets(const vxEnv* env, Param param, Apply apply) {
-  const auto value = env->params.find<Value>(ifDefined(param));
-  if (!value) return;
-  for (gmChara* target : selectTargets(env)) apply(*target, *value);
-}
-
 int afterFallDefence(int amount, const gmChara& target) {
   return clampToInt(static_cast<float>(amount) *
                     target.getConstFloat(ConstantSlot::DataFallDefenceMul));
@@ -52,47 +44,57 @@ int ctrlTargetDrop(vxEnv* env) {
 
 // Unlike Turn, this leaves the velocity of the hit as it is.
 int ctrlTargetFacing(vxEnv* env) {
+  const int way = env->params.valueOr(Param::Value, 0);
+  if (way == 0) return kContinue;
   const int facing = env->getSelf()->facing;
-  applyToTargets<int>(env, Param::Value, [&](gmChara& target, int way) {
-    const bool facesSameWay = target.facing == facing;
-    if (way == 0 || facesSameWay == (way > 0)) return;
-    target.facing = way > 0 ? facing : wrapNeg(facing);
-    target.vel.x = -target.vel.x;
-  });
+  for (gmChara* target : selectTargets(env)) {
+    if ((target->facing == facing) == (way > 0)) continue;
+    target->facing = way > 0 ? facing : wrapNeg(facing);
+    target->vel.x = -target->vel.x;
+  }
   return kContinue;
 }
 
 int ctrlTargetLifeAdd(vxEnv* env) {
+  const auto amount = env->params.findAmount(ifDefined(Param::Value));
+  if (!amount) return kContinue;
   const bool canKill = env->params.valueOr(Param::Kill, true);
   const bool absolute = env->params.valueOr(Param::Absolute, false);
-  applyToTargets<int>(env, Param::Value, [&](gmChara& target, int amount) {
-    target.addLife(absolute ? amount : afterFallDefence(amount, target), canKill);
-  });
+  for (gmChara* target : selectTargets(env)) {
+    target->addLife(absolute ? *amount : afterFallDefence(*amount, *target), canKill);
+  }
   return kContinue;
 }
 
 int ctrlTargetPowerAdd(vxEnv* env) {
-  applyToTargets<int>(env, Param::Value,
-                      [](gmChara& target, int amount) { target.addPower(amount); });
+  const auto amount = env->params.findAmount(ifDefined(Param::Value));
+  if (!amount) return kContinue;
+  for (gmChara* target : selectTargets(env)) target->addPower(*amount);
   return kContinue;
 }
 
 int ctrlTargetState(vxEnv* env) {
-  applyToTargets<int>(env, Param::Value, [&](gmChara& target, int state) {
-    target.requestedStateNo = state;
-    target.setStateOwner(env->getSelf()->getRootChara());
-  });
+  const auto state = env->params.findInt(ifDefined(Param::Value));
+  if (!state) return kContinue;
+  for (gmChara* target : selectTargets(env)) {
+    target->requestedStateNo = *state;
+    target->setStateOwner(env->getSelf()->getRootChara());
+  }
   return kContinue;
 }
 
 int ctrlTargetVelAdd(vxEnv* env) {
-  applyToTargets<float>(env, Param::X, [](gmChara& target, float x) { target.vel.x += x; });
-  applyToTargets<float>(env, Param::Y, [](gmChara& target, float y) { target.vel.y += y; });
+  for (gmChara* target : selectTargets(env)) {
+    target->vel.x += env->params.valueOr(Param::X, 0.0f);
+    target->vel.y += env->params.valueOr(Param::Y, 0.0f);
+  }
   return kContinue;
 }
 
 int ctrlTargetVelSet(vxEnv* env) {
-  applyToTargets<float>(env, Param::X, [](gmChara& target, float x) { target.vel.x = x; });
-  applyToTargets<float>(env, Param::Y, [](gmChara& target, float y) { target.vel.y = y; });
+  for (gmChara* target : selectTargets(env)) {
+    env->params.read(ifDefined(Param::X), target->vel.x);
+    env->params.read(ifDefined(Param::Y), target->vel.y);
+  }
   return kContinue;
 }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "chara/explod.h"
+#include "support/fight_rig.h"
+
+using Lines = std::vector<std::string>;
+
+/// The text of a controller that fires whenever `trigger` holds.
+std::string when(std::string_view trigger, std::string_view type, const Lines& params = {});
+/// The text of a controller that fires as its state is entered.
+std::string once(std::string_view type, const Lines& params = {});
+
+/// A state that keeps its targets, and reaches the enemy with its attack box.
+std::string attackState(int number, const std::string& controllers);
+
+/// A fight in its fighting phase, in which player 1 has a list of moves. It stands at -40 facing
+/// right, and player 2 at 40 facing left.
+class CombatRig : public FightRig {
+ public:
+  /// Move n is the attack state `kFirstMove` + n.
+  static constexpr int kFirstMove = 1000;
+
+  /// Each move is the text of its controllers.
+  explicit CombatRig(const Lines& moves, FightSetup setup = {});
+
+  /// Runs the frame in which the character, or player 1, starts a move.
+  void play(int move) { play(move, p1()); }
+  void play(int move, gmChara& chara) { enterState(chara, kFirstMove + move); }
+  /// Also runs the frame in which the move's attack lands.
+  void land(int move);
+
+  /// Those of player 1's family.
+  std::vector<Explod*> explods(int id = kAnyId);
+
+  /// Draws the fight, and gives "left,top widthxheight" of the pixels of a colour, or "none".
+  std::string areaOf(int colour);
+};
