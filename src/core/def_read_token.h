@@ -16,6 +16,8 @@ struct DefDialect {
   bool lowerCasesWords = false;
   /// Whether a lead byte inside a word protects the byte after it.
   bool wordsHavePairs = true;
+  /// Whether a decimal point counts as a digit.
+  bool pointIsDigit = false;
 };
 
 /// The scanner of "[Section]" and "key = value, value" lines.
@@ -23,6 +25,10 @@ class DefReadToken : public ReadToken {
  public:
   DefReadToken(std::string_view line, const DefDialect& dialect)
       : ReadToken(line), dialect_(dialect) {}
+
+  bool isDigit(char c) const override {
+    return isAsciiDigit(c) || (dialect_.pointIsDigit && c == '.');
+  }
 
   /// Takes the next token if it is a word or a quoted string.
   bool expectValue();
@@ -42,9 +48,10 @@ class DefReadToken : public ReadToken {
 /// Character definitions, the fight's resources and the screen pack: words arrive in lower case.
 struct CharaReadToken : DefReadToken {
   explicit CharaReadToken(std::string_view line)
-      : DefReadToken(
-            line,
-            {.wordEnds = " \t\r\n,=", .quotedKind = TokenKind::String, .lowerCasesWords = true}) {}
+      : DefReadToken(line, {.wordEnds = " \t\r\n,=",
+                            .quotedKind = TokenKind::String,
+                            .lowerCasesWords = true,
+                            .pointIsDigit = true}) {}
 };
 
 /// Command files.
@@ -55,13 +62,15 @@ struct CmdReadToken : DefReadToken {
 
 /// Font descriptions: an equals sign does not end a word, so a key needs a blank after it.
 struct FntReadToken : DefReadToken {
-  explicit FntReadToken(std::string_view line) : DefReadToken(line, {.wordEnds = " \t\r\n,"}) {}
+  explicit FntReadToken(std::string_view line)
+      : DefReadToken(line, {.wordEnds = " \t\r\n,", .pointIsDigit = true}) {}
 };
 
 /// Stages and screen backgrounds: quoted text is a word like any other.
 struct StageReadToken : DefReadToken {
   explicit StageReadToken(std::string_view line)
-      : DefReadToken(
-            line,
-            {.wordEnds = " \t\r\n,=\"", .quotedKind = TokenKind::Word, .wordsHavePairs = false}) {}
+      : DefReadToken(line, {.wordEnds = " \t\r\n,=\"",
+                            .quotedKind = TokenKind::Word,
+                            .wordsHavePairs = false,
+                            .pointIsDigit = true}) {}
 };

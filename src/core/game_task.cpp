@@ -17,13 +17,13 @@ int gmGameTask::update(int arg) {
 void gmGameTask::draw(SDL_Surface* target) {
   drawOrder_.clear();
   for (size_t index = 0; index < microTasks_.size(); ++index) {
-    drawOrder_.push_back({microTasks_[index]->getPriority(), index});
+    drawOrder_.emplace_back(microTasks_[index]->getPriority(), index);
   }
   // The index breaks ties; std::stable_sort would allocate in every frame.
   if (sortedDraw_) std::ranges::sort(drawOrder_);
 
   for (const int layer : {kBackLayer, kFrontLayer}) {
-    for (const DrawEntry& entry : drawOrder_) microTasks_[entry.index]->draw(target, layer);
+    for (const auto& [priority, index] : drawOrder_) microTasks_[index]->draw(target, layer);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/micro_task.h"
@@ -38,11 +39,6 @@ class gmGameTask {
   bool sortedDraw_ = false;
 
  private:
-  struct DrawEntry {
-    int priority;
-    size_t index;
-    auto operator<=>(const DrawEntry&) const = default;
-  };
-
-  std::vector<DrawEntry> drawOrder_;
+  /// The priority and the list position of each object.
+  std::vector<std::pair<int, size_t>> drawOrder_;
 };

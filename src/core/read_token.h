@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ascii.h"
+
 /// The kinds of all token readers. Each reader produces those that its format needs.
 enum class TokenKind {
   OpenBracket,
@@ -48,7 +50,10 @@ class ReadToken {
   /// The text of the token that was read last.
   const std::string& tokenText() const { return current_.text; }
 
-  static constexpr bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+  static constexpr bool isSpace(char c) { return c == ' ' || c == '\t' || isLineEnd(c); }
+  virtual bool isDigit(char c) const { return isAsciiDigit(c); }
+  static constexpr bool isAlpha(char c) { return isAsciiLetter(c); }
+  bool isAlnum(char c) const { return isAlpha(c) || isDigit(c); }
 
  protected:
   /// Scans one token. Spaces have been skipped, and the text is not at its end.

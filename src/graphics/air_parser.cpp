@@ -208,9 +208,15 @@ void AirParser::parseFrameLine(AirReadToken& in) {
 
 void AirParser::addFrame(gmAirElement frame, int time) {
   frame.endTick = saturatingAdd(action_->length(), durationOf(time));
-  frame.clsn1 = clsn1_.boxes;
-  frame.clsn2 = clsn2_.boxes;
+  frame.clsn1 = copyForFrame(clsn1_);
+  frame.clsn2 = copyForFrame(clsn2_);
   if (set_.spriteArchive_) frame.sprite = set_.spriteArchive_->findSprite(frame.group, frame.image);
   if (frame.sprite) frame.buildCorners();
   action_->elements.push_back(std::move(frame));
+}
+
+std::vector<sRECT> AirParser::copyForFrame(const BoxList& list) {
+  if (list.boxes.size() > boxesLeft_) return {};
+  boxesLeft_ -= list.boxes.size();
+  return list.boxes;
 }

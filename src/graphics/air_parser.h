@@ -30,6 +30,10 @@ class AirParser {
   void parseBoxLine(AirReadToken& in, BoxList& list);
   void parseFrameLine(AirReadToken& in);
   void addFrame(gmAirElement frame, int time);
+  std::vector<sRECT> copyForFrame(const BoxList& list);
+
+  /// Each frame has its own copy of its boxes, so a few short lines can ask for millions of them.
+  static constexpr size_t kMostBoxesInSet = 1 << 20;
 
   gmAir& set_;
   gmAirAnime* action_ = nullptr;
@@ -37,4 +41,5 @@ class AirParser {
   BoxList clsn2_;
   /// The list of the last box header, which is what a bare "Clsn" means.
   BoxList* clsnTarget_ = &clsn2_;
+  size_t boxesLeft_ = kMostBoxesInSet;
 };

@@ -1,11 +1,8 @@
 #include "graphics/air_read_token.h"
 
-#include "platform/ascii.h"
 #include "platform/numbers.h"
 
 namespace {
-
-bool isAlnum(char c) { return isAsciiLetter(c) || isAsciiDigit(c); }
 
 TokenKind kindOfPunctuation(char c) {
   switch (c) {
@@ -32,7 +29,9 @@ std::optional<int> AirReadToken::readSignedNumber() {
 // token: letter { letter | digit } | digit { digit } | character
 Token AirReadToken::nextToken() {
   const char first = rest().front();
-  if (isAsciiLetter(first)) return {TokenKind::Word, std::string(takeWhile(isAlnum))};
-  if (isAsciiDigit(first)) return {TokenKind::Number, std::string(takeWhile(isAsciiDigit))};
+  const auto inWord = [this](char c) { return isAlnum(c); };
+  const auto inNumber = [this](char c) { return isDigit(c); };
+  if (isAlpha(first)) return {TokenKind::Word, std::string(takeWhile(inWord))};
+  if (isDigit(first)) return {TokenKind::Number, std::string(takeWhile(inNumber))};
   return {kindOfPunctuation(first), std::string(take(1))};
 }

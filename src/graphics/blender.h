@@ -7,18 +7,17 @@
 #include <span>
 
 #include "graphics/blend_math.h"
+#include "graphics/palette.h"
 #include "graphics/render_state.h"
 
 /// Combines runs of texels with runs of target pixels. Whatever is the same for every pixel of a
 /// draw is worked out beforehand, the choice of the loop included.
 class Blender {
  public:
-  static constexpr int kPaletteSize = 256;
-
   /// What the loops read.
   struct Tables {
     blend::Factors factors;
-    std::array<SDL_Color, kPaletteSize> palette{};
+    Palette palette{};
     /// The finished pixel for each texel, in the two modes that do not read the target.
     std::array<uint16_t, kPaletteSize> paletteMap{};
   };

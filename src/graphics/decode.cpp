@@ -14,6 +14,12 @@ namespace {
 
 constexpr int kIndexedDepth = 8;
 
+// The most that a byte of a file grows to: two bytes of PCX stand for 63 bytes of eight pixels
+// each.
+constexpr int64_t kMostExpansion = 256;
+// What an archive may decode to on top of that, in case it is in a format that packs tighter.
+constexpr int64_t kArchiveAllowance = 32 << 20;
+
 struct StreamCloser {
   void operator()(SDL_RWops* stream) const { SDL_RWclose(stream); }
 };
@@ -28,8 +34,6 @@ bool isImpossiblePcx(std::string_view bytes) {
   constexpr uint8_t kSignature = 10;
   constexpr size_t kBoundsOffset = 4;
   constexpr size_t kRowLengthOffset = 66;
-  // At best, two bytes stand for 63 bytes of eight pixels each.
-  constexpr int64_t kMostPixelsPerByte = 256;
 
   if (ByteReader(bytes).u8() != kSignature) return false;
   ByteReader bounds(bytes, kBoundsOffset);
@@ -38,7 +42,7 @@ bool isImpossiblePcx(std::string_view bytes) {
   const int64_t width = bounds.i16() - left + 1;
   const int64_t height = bounds.i16() - top + 1;
   return width < 0 || height < 0 || ByteReader(bytes, kRowLengthOffset).i16() < 0 ||
-         width * height > std::ssize(bytes) * kMostPixelsPerByte;
+         width * height > std::ssize(bytes) * kMostExpansion;
 }
 
 /// SDL converts a sound by doubling and halving, and overruns its list of steps if it takes many.
@@ -104,4 +108,24 @@ SurfacePtr decodeImage(std::string_view bytes) {
 ChunkPtr decodeSound(std::string_view bytes) {
   if (!isIntactWav(bytes)) return nullptr;
   return ChunkPtr(Mix_LoadWAV_RW(openStream(bytes).get(), /*freesrc=*/0));
+}
+
+ArchiveDecoder::ArchiveDecoder(std::string_view file)
+    : bytesLeft_(kArchiveAllowance + std::ssize(file) * kMostExpansion) {}
+
+SurfacePtr ArchiveDecoder::image(std::string_view bytes) {
+  if (bytesLeft_ <= 0) {
+    SDL_SetError("More images than the archive can hold");
+    return nullptr;
+  }
+  SurfacePtr surface = decodeImage(bytes);
+  if (surface) bytesLeft_ -= int64_t{surface->pitch} * surface->h;
+  return surface;
+}
+
+ChunkPtr ArchiveDecoder::sound(std::string_view bytes) {
+  if (bytesLeft_ <= 0) return nullptr;
+  ChunkPtr chunk = decodeSound(bytes);
+  if (chunk) bytesLeft_ -= chunk->alen;
+  return chunk;
 }

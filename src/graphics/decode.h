@@ -2,6 +2,7 @@
 
 #include <SDL_mixer.h>
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -20,3 +21,16 @@ using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
 
 /// The samples of a WAV file in the mixer's own format, or null.
 ChunkPtr decodeSound(std::string_view bytes);
+
+/// Decodes the entries of one archive. They may overlap, so a small file could have the same bytes
+/// decoded over and over; entries fail once the results outgrow anything that the file could hold.
+class ArchiveDecoder {
+ public:
+  explicit ArchiveDecoder(std::string_view file);
+
+  SurfacePtr image(std::string_view bytes);
+  ChunkPtr sound(std::string_view bytes);
+
+ private:
+  int64_t bytesLeft_;
+};

@@ -86,6 +86,7 @@ void gmFnt::beginGlyphSection() {
 }
 
 // definition: key "=" values
+// The list may end at an empty value: no key has a third component, and a missing second one is 0.
 void gmFnt::readDefinition(std::string_view line) {
   FntReadToken in(line);
   if (!in.expectToken(TokenKind::Word)) return;

@@ -15,12 +15,12 @@ constexpr size_t kCountOffset = 16;
 constexpr size_t kSubheaderSize = 16;
 constexpr size_t kLengthOffset = 4;
 
-SoundData readEntry(std::string_view entry) {
+SoundData readEntry(std::string_view entry, ArchiveDecoder& decoder) {
   ByteReader in(entry, kLengthOffset);
   SoundData sound{.length = in.i32(), .group = in.i32(), .number = in.i32()};
   const std::string_view data = in.bytes(static_cast<uint32_t>(sound.length));
   if (in.ok()) {
-    sound.chunk = decodeSound(data);
+    sound.chunk = decoder.sound(data);
   } else {
     console::print("ファイルの読み込みに失敗しました。\n");
   }
@@ -45,8 +45,9 @@ int gmSoundArchive::load(const Path& path) { return loadFromStream(readFile(path
 int gmSoundArchive::loadFromStream(std::string_view file) {
   clear();
   const int count = ByteReader(file, kCountOffset).i32();
+  ArchiveDecoder decoder(file);
   for (const std::string_view entry : followEntryChain(file, count, kSubheaderSize)) {
-    sounds_.push_back(readEntry(entry));
+    sounds_.push_back(readEntry(entry, decoder));
   }
   return sounds_.empty() ? -1 : static_cast<int>(sounds_.size());
 }

@@ -63,7 +63,7 @@ int gmSpriteArchive::loadFromStream(std::string_view file, bool loadAll) {
   if (file.size() < kArchiveHeaderSize || count < 1) return -1;
   paletteFlag_ = ByteReader(file, kPaletteFlagOffset).i32() != 0;
   try {
-    readEntries(followEntryChain(file, count, kSubheaderSize), loadAll);
+    readEntries(file, count, loadAll);
     indexSprites();
   } catch (const std::bad_alloc&) {
     clear();
@@ -98,13 +98,15 @@ void gmSpriteArchive::clear() {
   sprites_.clear();
 }
 
-void gmSpriteArchive::readEntries(std::span<const std::string_view> entries, bool loadAll) {
+void gmSpriteArchive::readEntries(std::string_view file, int count, bool loadAll) {
+  const std::vector<std::string_view> entries = followEntryChain(file, count, kSubheaderSize);
   sprites_.reserve(entries.size());
+  ArchiveDecoder decoder(file);
   std::optional<Palette> sharedPalette;
   for (const std::string_view entry : entries) {
     gmSprite& sprite = sprites_.emplace_back(readSubheader(entry));
     if (!loadAll && sprite.group != kPortraitGroup) continue;
-    attachImage(sprite, entry);
+    attachImage(sprite, entry, decoder);
     if (!sprite.surface) {
       reportMissingImage(sprite, entry);
     } else if (!sprite.samePalette) {
@@ -116,10 +118,11 @@ void gmSpriteArchive::readEntries(std::span<const std::string_view> entries, boo
 }
 
 // `sprite` is the last one so far, so a link to itself or beyond finds no image.
-void gmSpriteArchive::attachImage(gmSprite& sprite, std::string_view entry) {
+void gmSpriteArchive::attachImage(gmSprite& sprite, std::string_view entry,
+                                  ArchiveDecoder& decoder) {
   SDL_ClearError();
   if (!isLink(entry)) {
-    sprite.surface = decodeImage(entry.substr(kSubheaderSize));
+    sprite.surface = decoder.image(entry.substr(kSubheaderSize));
     return;
   }
   const int target = sprite.linkIndex - 1;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -9,6 +8,8 @@
 #include "graphics/palette.h"
 #include "graphics/sprite.h"
 #include "platform/path.h"
+
+class ArchiveDecoder;
 
 /// The group of a character's portraits, which is all that the select screens need.
 constexpr int kPortraitGroup = 9000;
@@ -39,8 +40,8 @@ class gmSpriteArchive {
 
  private:
   void clear();
-  void readEntries(std::span<const std::string_view> entries, bool loadAll);
-  void attachImage(gmSprite& sprite, std::string_view entry);
+  void readEntries(std::string_view file, int count, bool loadAll);
+  void attachImage(gmSprite& sprite, std::string_view entry, ArchiveDecoder& decoder);
   void indexSprites();
 
   std::vector<gmSprite> sprites_;

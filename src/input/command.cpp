@@ -65,8 +65,9 @@ void gmCommand::readCommandKey(DefReadToken& tokens, std::string_view line) {
 
   gmCmdTbl& current = tables_.back();
   if (key == "name") {
-    if (!tokens.expectToken(TokenKind::String))
+    if (!tokens.expectToken(TokenKind::String)) {
       return console::print("nameの右辺が文字列ではない\n");
+    }
     current.name = tokens.tokenText();
   } else if (key == "command") {
     readElements(tokens);

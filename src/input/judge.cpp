@@ -14,7 +14,8 @@ struct judgePressed : judgeBase {
   bool test(const JudgedKeys& keys) const override { return keys.pressed & mask_; }
 };
 
-/// A direction is entered, and no other before it.
+/// A direction is entered, and no other before it. The press that satisfied the judge before this
+/// one counts too, so "B, >F" never completes; "~B, >F" does.
 struct judgePressed_ng : judgePressed {
   using judgePressed::judgePressed;
   bool isBroken(const JudgedKeys& keys) const override {

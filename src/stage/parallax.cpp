@@ -134,8 +134,9 @@ class LinePainter {
       const int first = truncToInt(x);
       const auto powerOfTwo = static_cast<int>(std::bit_ceil(first + 1U));
       const Interval span{first, std::min(powerOfTwo, first + truncToInt(end - x) + 1)};
-      for (int column = span.begin; column < span.end; ++column, u += uStep)
+      for (int column = span.begin; column < span.end; ++column, u += uStep) {
         texels_[column] = row.at(u);
+      }
       paintSpan(span, screenY);
       x += static_cast<float>(span.size());
     }
@@ -146,8 +147,9 @@ class LinePainter {
     const Interval span{0, columns_.end};
     auto u = static_cast<float>(width + std::fmod(-static_cast<double>(line.left) * uStep, width));
     for (int column = span.begin; column < span.end; ++column, u += uStep) {
-      if (std::abs(u) >= width) [[unlikely]]
+      if (std::abs(u) >= width) [[unlikely]] {
         u = std::fmod(u, width);
+      }
       texels_[column] = row.at(u);
     }
     paintSpan(span, screenY);

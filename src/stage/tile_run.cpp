@@ -7,7 +7,8 @@
 
 namespace {
 
-// A colour channel has at most 64 levels, so blending more copies onto one spot changes nothing.
+// Blending one image onto one spot again and again moves each colour channel in one direction only.
+// A channel has at most 64 levels, so it has come to rest after this many copies.
 constexpr double kMaxStackedCopies = 64;
 
 }  // namespace
@@ -28,7 +29,11 @@ void TileRun::extendBackTo(double place) {
   first_ = static_cast<float>(first_ - std::ceil((first_ - place) / step_) * step_);
 }
 
-void TileRun::keepBetween(double low, double high) {
+void TileRun::keepOnScreen(int screenSize, double edge, double otherEdge) {
+  // A pixel to spare at each end allows for the rounding of places.
+  const double low = -std::max(edge, otherEdge) - 1;
+  const double high = screenSize - std::min(edge, otherEdge) + 1;
+  imageSize_ = std::abs(otherEdge - edge);
   if (!std::isfinite(first_)) {
     count_ = 0;
   } else if (step_ == 0) {
@@ -40,4 +45,17 @@ void TileRun::keepBetween(double low, double high) {
     first_ = static_cast<float>(first_ + skipped * step_);
     count_ = std::min(count_ - skipped, (high - low) / std::abs(step_) + 2);
   }
+}
+
+double TileRun::depth() const {
+  if (empty()) return 0;
+  if (step_ == 0) return count_;
+  const double reach = std::min(imageSize_, last_ - first_ + 1);
+  return std::min(count_, std::ceil(reach / std::abs(step_)));
+}
+
+void TileRun::thinOut(double limit) {
+  const double stride = std::max(1.0, std::ceil(depth() / limit));
+  step_ = static_cast<float>(step_ * stride);
+  count_ /= stride;
 }

@@ -14,11 +14,18 @@ class TileRun {
   /// Adds copies at the front of an endless run until it starts at or before `place`.
   void extendBackTo(double place);
 
-  /// Drops copies that lie outside `low` to `high`, in constant time. Those next to the two ends
-  /// may stay.
-  void keepBetween(double low, double high);
+  bool empty() const { return !(count_ > 0 && first_ <= last_); }
 
-  /// Call `keepBetween` first: nothing else bounds the number of copies.
+  /// Drops the copies that cannot touch the `screenSize` pixels of this axis, in constant time. The
+  /// two edges of a copy's image lie `edge` and `otherEdge` away from its place.
+  void keepOnScreen(int screenSize, double edge, double otherEdge);
+
+  /// How many copies lie on top of each other, at most.
+  double depth() const;
+  /// Keeps only every so many copies, so that `depth` is `limit` or less.
+  void thinOut(double limit);
+
+  /// Call `keepOnScreen` first: nothing else bounds the number of copies.
   template <typename Visit>
   void forEach(Visit visit) const {
     float place = first_;
@@ -32,4 +39,5 @@ class TileRun {
   float step_;
   double count_;
   double last_ = kUnbounded;
+  double imageSize_ = 0;
 };

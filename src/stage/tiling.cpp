@@ -9,9 +9,17 @@
 
 namespace {
 
+// A large image repeated at every pixel of both axes would take seconds to draw, frame after frame.
+constexpr double kMaxDepthPerAxis = 64;
+constexpr double kMaxDepth = kMaxDepthPerAxis * kMaxDepthPerAxis;
+
 /// Copies can overlap, so their order shows: row by row, unless only the columns are endless.
 template <typename DrawCopy>
-void forEachCopy(BGPair<int> tile, const TileRun& across, const TileRun& down, DrawCopy drawCopy) {
+void forEachCopy(BGPair<int> tile, TileRun across, TileRun down, DrawCopy drawCopy) {
+  if (across.depth() * down.depth() > kMaxDepth) {
+    across.thinOut(kMaxDepthPerAxis);
+    down.thinOut(kMaxDepthPerAxis);
+  }
   if (tile.y == gmStageBG::kEndless && tile.x != gmStageBG::kEndless) {
     across.forEach([&](float x) { down.forEach([&](float y) { drawCopy(x, y); }); });
   } else {
@@ -29,12 +37,9 @@ TileRun runDown(const gmStageBG& element, float origin, float step, const gmCame
   return run;
 }
 
-/// Keeps the copies of an image that can touch the `screenSize` pixels of one axis. The image's
-/// axis is drawn `offset` away from each place in the run.
+/// The image's axis is drawn `offset` away from each place in the run.
 void keepOnScreen(TileRun& run, int screenSize, double offset, int axis, int size, double scale) {
-  const double nearEdge = offset - axis * scale;
-  const double farEdge = nearEdge + size * scale;
-  run.keepBetween(-std::max(nearEdge, farEdge) - 1, screenSize - std::min(nearEdge, farEdge) + 1);
+  run.keepOnScreen(screenSize, offset - axis * scale, offset + (size - axis) * scale);
 }
 
 }  // namespace
@@ -50,8 +55,8 @@ void drawTiledSprite(const gmStageBG& element, const gmCamera& camera) {
 
   TileRun across = runAcross(element, left, static_cast<float>(element.tileSpacing.x) + width);
   TileRun down = runDown(element, top, static_cast<float>(element.tileSpacing.y) + height, camera);
-  across.keepBetween(-width, kScreenWidth);
-  down.keepBetween(-height, kScreenHeight);
+  across.keepOnScreen(kScreenWidth, 0, width);
+  down.keepOnScreen(kScreenHeight, 0, height);
   forEachCopy(element.tile, across, down, [&](float x, float y) {
     drawTexturedQuad({{{x, y, 0, 0},
                        {x + width, y, width, 0},
@@ -73,7 +78,10 @@ void drawTiledAnimation(const gmStageBG& element, const gmCamera& camera) {
   across.extendBackTo(static_cast<double>(element.window.x1) - kScreenCentreX);
   TileRun down = runDown(element, element.position.y - camera.y * element.delta.y,
                          static_cast<float>(element.tileSpacing.y), camera);
+  if (across.empty() || down.empty()) return;
 
+  // The frame's colour effect stays set for what is drawn next, even if no copy is on the screen.
+  frame->applyBlend();
   const gmSprite& sprite = *frame->sprite;
   keepOnScreen(across, kScreenWidth, kScreenCentreX - static_cast<double>(frame->x), sprite.axisX,
                sprite.width(), frame->flipH ? -sprite.scaleX : sprite.scaleX);

@@ -183,6 +183,9 @@ TEST_F(AirPlayer, SubtractsTheXOffsetAndFlipsInScreenSpace) {
   std::array<int, 2> points[] = {{2, 1}};
   player.currentElement()->transformPairs(points, 0, 0);
   EXPECT_THAT(points[0], ElementsAre(148, 21));
+  sVECTOR corners[] = {{2, 1, 1}};
+  player.currentElement()->transformPoints(corners, corners, 0, 0, true);
+  EXPECT_EQ(corners[0], (sVECTOR{152, 21, 1}));
 }
 
 TEST_F(AirPlayer, LeavesTheColourEffectOfADrawnFrameSet) {

@@ -132,6 +132,15 @@ TEST_F(Air, IgnoresAHeaderForTooManyBoxes) {
   EXPECT_THAT(each(action, &gmAirElement::clsn1), ElementsAre(testing::SizeIs(4096), IsEmpty()));
 }
 
+TEST_F(Air, AShortFileCannotFillTheMemoryWithBoxes) {
+  std::string lines = "Clsn2Default: 4096\n";
+  for (int frame = 0; frame < 1000; ++frame) lines += "9,9,0,0,1\n";
+  const gmAirAnime& action = read(lines);
+  ASSERT_EQ(action.elementCount(), 1000);
+  EXPECT_EQ(action.elements.front().clsn2.size(), 4096U);
+  EXPECT_THAT(action.elements.back().clsn2, IsEmpty());
+}
+
 TEST_F(Air, AFrameReadWithoutItsSpriteNeverGetsCorners) {
   const gmAirElement& frame = read("Clsn2: 1\n0,9,0,0,1").elements[0];
   EXPECT_EQ(frame.sprite, nullptr);

@@ -1,6 +1,6 @@
 #include "graphics/decode.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "art.h"
 #include "pack/pcx.h"
@@ -38,6 +38,20 @@ TEST(Decode, RefusesASoundThatTheMixerCannotConvert) {
   for (const auto& [what, offset, value] : cases) {
     EXPECT_EQ(decodeSound(patched(pack::encodeWav(samples), offset, value)), nullptr) << what;
   }
+}
+
+TEST(Decode, AnArchiveCannotHaveTheSameBytesDecodedWithoutEnd) {
+  const std::string image = pack::encodePcx({2000, 2000}, pack::greyPalette());
+  ArchiveDecoder images(image);
+  int decoded = 0;
+  while (decoded < 100 && images.image(image)) ++decoded;
+  EXPECT_THAT(decoded, testing::AllOf(testing::Gt(1), testing::Lt(100)));
+
+  const std::string sound = pack::encodeWav(std::vector<int16_t>(20'000), 1'000);
+  ArchiveDecoder sounds(sound);
+  decoded = 0;
+  while (decoded < 100 && sounds.sound(sound)) ++decoded;
+  EXPECT_THAT(decoded, testing::AllOf(testing::Gt(1), testing::Lt(100)));
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <cstring>
+#include <future>
+#include <utility>
 
 #include "art.h"
 #include "pack/sound_file.h"
@@ -70,6 +73,28 @@ TEST_F(SoundArchive, StopsOneChannelOrItsWholeGroup) {
   archive.stop(1, kAnyChannel);
   EXPECT_EQ(Mix_Playing(-1), 1);
   EXPECT_TRUE(archive.isPlaying(2, 0));
+}
+
+TEST_F(SoundArchive, PansByTheLowByteOfEachVolume) {
+  using Frame = std::array<int16_t, 2>;
+  struct Listener {
+    std::promise<Frame> first;
+    bool heard = false;
+  } listener;
+  const auto listen = [](int /*channel*/, void* samples, int /*length*/, void* context) {
+    auto& own = *static_cast<Listener*>(context);
+    Frame frame;
+    std::memcpy(frame.data(), samples, sizeof frame);
+    if (!std::exchange(own.heard, true)) own.first.set_value(frame);
+  };
+
+  archive.loadFromStream(twoSounds);
+  auto mixed = listener.first.get_future();
+  archive.setPanningInGroup(1, 2, 300, -1);
+  Mix_RegisterEffect(18, listen, nullptr, &listener);
+  ASSERT_EQ(archive.play(1, 1, 0, 2, kForEver), 18);
+  EXPECT_EQ(mixed.get(), (Frame{1000 * 44 / 255, 1000}));
+  archive.stop(1, 2);
 }
 
 TEST_F(SoundArchive, ReportsShortDataAndGoesOn) {

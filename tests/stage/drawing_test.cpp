@@ -149,6 +149,24 @@ TEST_F(StageDrawing, ExtremeNumbersEndAndNonFinitePositionsDrawNothing) {
   }
 }
 
+TEST_F(StageDrawing, CopiesAreThinnedOutOnlyWhereThousandsCoverOnePixel) {
+  dir.write("art.sff", pack::encodeSpriteArchive({{.image = {100, 100, 8}}}));
+  // Each copy adds one level of red.
+  const auto copiesAt = [](int x, int y) { return pixelAt(x, y) >> 11; };
+  const std::string keys =
+      "start = -160, 0\ntilespacing = -99\ntrans = addalpha\nalpha = 256, 256\n";
+  show(keys + "window = 0, 0, 9, 9\ntile = 100, 40");
+  EXPECT_EQ(copiesAt(3, 3), 4 * 4);
+  show(keys + "window = 0, 0, 9, 9\ntile = 100, 100");
+  EXPECT_EQ(copiesAt(3, 3), 2 * 2);
+}
+
+TEST_F(StageDrawing, AFramesColourEffectStaysInForceEvenOffTheScreen) {
+  load("[Begin Action 1]\n0,0, 0,0, -1, , S\n[BG 0]\ntype = anim\nactionno = 1\nstart = -900, 0");
+  draw();
+  EXPECT_EQ(getRenderState().blendMode, BLEND_SUB);
+}
+
 TEST_F(StageDrawing, TheLastElementsWindowStaysInForce) {
   show("[BG 1]\ntype = dummy\nwindow = 1, 2, 30, 40");
   EXPECT_EQ(getRenderState().clipWindow, (ClipWindow{1, 2, 30, 40}));

@@ -29,7 +29,7 @@ class IndexedImage {
   bool operator==(const IndexedImage&) const = default;
 
  private:
-  size_t offsetOf(int x, int y) const { return static_cast<size_t>(y * width_ + x); }
+  size_t offsetOf(int x, int y) const { return static_cast<size_t>(y) * width_ + x; }
 
   int width_ = 0;
   int height_ = 0;

@@ -1,5 +1,7 @@
 #include "pack/palette.h"
 
+#include <algorithm>
+
 #include "platform/byte_writer.h"
 
 namespace pack {
@@ -20,13 +22,14 @@ Palette solidPalette(Colour colour) {
   return palette;
 }
 
+void appendColour(std::string& out, Colour colour) {
+  for (const uint8_t channel : {colour.red, colour.green, colour.blue}) appendU8(out, channel);
+}
+
 std::string encodePaletteFile(const Palette& palette) {
   std::string out;
-  for (auto colour = palette.rbegin(); colour != palette.rend(); ++colour) {
-    appendU8(out, colour->red);
-    appendU8(out, colour->green);
-    appendU8(out, colour->blue);
-  }
+  std::for_each(palette.rbegin(), palette.rend(),
+                [&](Colour colour) { appendColour(out, colour); });
   return out;
 }
 

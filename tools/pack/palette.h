@@ -22,6 +22,9 @@ Palette greyPalette();
 /// The palette in which every index is the same colour.
 Palette solidPalette(Colour colour);
 
+/// Appends red, green and blue, a byte each.
+void appendColour(std::string& out, Colour colour);
+
 /// A character's 768-byte palette file, which lists the colours from index 255 down to 0.
 std::string encodePaletteFile(const Palette& palette);
 

@@ -54,11 +54,7 @@ std::string encodePcx(const IndexedImage& image, const Palette& palette) {
   writeHeader(out, image);
   for (int y = 0; y < image.height(); ++y) writeRow(out, image, y);
   appendU8(out, kPaletteMarker);
-  for (const Colour& colour : palette) {
-    appendU8(out, colour.red);
-    appendU8(out, colour.green);
-    appendU8(out, colour.blue);
-  }
+  for (const Colour& colour : palette) appendColour(out, colour);
   return out;
 }
 
