@@ -64,7 +64,11 @@ int gmSoundArchive::play(int channelGroup, int group, int number, int channel, i
   if (!sound || !sound->chunk) return -1;
   const std::optional<int> mixerChannel =
       channel < 0 ? pickSystemChannel() : mixerChannelOf(channelGroup, channel);
-  return mixerChannel ? Mix_PlayChannel(*mixerChannel, sound->chunk.get(), loops) : -1;
+  if (!mixerChannel) return -1;
+  // A channel keeps a panning that was set while it was idle, or whose sound was freed as it
+  // played.
+  Mix_UnregisterAllEffects(*mixerChannel);
+  return Mix_PlayChannel(*mixerChannel, sound->chunk.get(), loops);
 }
 
 void gmSoundArchive::stop(int channelGroup, int channel) {

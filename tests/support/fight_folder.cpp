@@ -191,7 +191,7 @@ void compileCharacter(const std::string& stem, bool allowDroppedLines) {
   if (allowDroppedLines) return;
 
   constexpr size_t kContext = 300;
-  const size_t complaint = log.find("変換できませんでした");
+  const size_t complaint = std::min(log.find("変換できませんでした"), log.find("SkipLine:"));
   if (complaint == std::string::npos) return;
   ADD_FAILURE() << "The compiler dropped a line of " << stem << ":\n"
                 << log.substr(complaint - std::min(complaint, kContext), 2 * kContext);

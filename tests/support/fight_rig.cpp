@@ -18,14 +18,9 @@ constexpr int kPatience = 1000;
 
 }  // namespace
 
-FightRig::FightRig(const FightSetup& setup)
-    : folder_(setup), fight_(std::make_unique<gmGameTaskGame>()) {
+FightRig::FightRig(const FightSetup& setup) : folder_(setup) {
   installControllers();
-  resetPlatform();
-  getCamera().setPos(0, 0);
-  getCamera().stopShake();
-  setNextTask(TaskKind::Fight, gmGameTaskGame::kBuildFight);
-  if (fight_->init(gmGameTaskGame::kBuildFight) != 0) throw std::runtime_error("No fight");
+  restart();
 }
 
 FightRig::FightRig(std::string_view p1States, std::string_view p2States)
@@ -33,6 +28,16 @@ FightRig::FightRig(std::string_view p1States, std::string_view p2States)
 }
 
 FightRig::~FightRig() = default;
+
+void FightRig::restart() {
+  fight_ = std::make_unique<gmGameTaskGame>();
+  ended_ = false;
+  resetPlatform();
+  getCamera().setPos(0, 0);
+  getCamera().stopShake();
+  setNextTask(TaskKind::Fight, gmGameTaskGame::kBuildFight);
+  if (fight_->init(gmGameTaskGame::kBuildFight) != 0) throw std::runtime_error("No fight");
+}
 
 void FightRig::step(int frames) {
   for (; frames > 0 && !ended_; --frames) {

@@ -22,6 +22,8 @@ class FightRig {
   gmChara& p1() { return *fight_->players[0]; }
   gmChara& p2() { return *fight_->players[1]; }
 
+  /// Starts a new fight from the same files, which is far quicker than a new rig.
+  void restart();
   /// Runs frames without drawing them, and stops early if the fight ends.
   void step(int frames = 1);
   /// Runs up to the fighting phase. The next frame is the fighters' first in state 0.

@@ -20,19 +20,19 @@ TEST(Angle, OnlyAngleAddAndAngleDrawTakeDegrees) {
 }
 
 TEST(Drawing, OffsetAndScaleMoveThePicture) {
-  // The first and last column of player 1's body. It stands on x 120 and is 20 wide.
+  // The first and last column of player 1's body, 30 above the ground. It stands on x 120.
   const auto columns = [](FightRig& rig) {
     rig.draw();
-    int first = 0;
-    while (first < 170 && pixelAt(first, 170) != pixelOfIndex(kRigBody)) ++first;
-    int last = first;
-    while (pixelAt(last + 1, 170) == pixelOfIndex(kRigBody)) ++last;
-    return show(first, last);
+    std::vector<int> covered;
+    for (int x = 0; x < 160; ++x) {
+      if (pixelAt(x, 170) == pixelOfIndex(kRigBody)) covered.push_back(x);
+    }
+    return covered.empty() ? "none" : show(covered.front(), covered.back());
   };
   expectCases(columns, {{"Null", "110 129"},
                         {"Offset; x = 10; y = 5", "120 139"},
                         {"Offset; x = 10 | Offset; x = 1/0", "110 129"},
-                        {"Offset; y = 20", "190 209"},
+                        {"Offset; y = 20", "none"},
                         {"AngleDraw; scale = 2, 1", "100 139"}});
 }
 

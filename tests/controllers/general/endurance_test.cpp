@@ -53,12 +53,13 @@ TEST(ExtremeNumbers, AreSurvivedByTheFramesThatFollow) {
                                 -0x1p31F,  70000.0F,   -700.0F, 1e-40F, 0.0F};
   const console::Capture messages;
   for (const char* controllers : kNumericControllers) {
+    const std::string states = stateWithNumber(controllers);
+    FightRig rig({.p1 = {.states = states},
+                  .p2 = {.states = states},
+                  .stage = "[Reflection]\nintensity = 100\n"});
     for (const float number : kNumbers) {
       SCOPED_TRACE(show(controllers, "with", number));
-      const std::string states = stateWithNumber(controllers);
-      FightRig rig({.p1 = {.states = states},
-                    .p2 = {.states = states},
-                    .stage = "[Reflection]\nintensity = 100\n"});
+      rig.restart();
       rig.p1().sysFVar[0] = vxParam(number);
       rig.p2().sysFVar[0] = vxParam(1.0F);
       for (int frame = 0; frame < 4; ++frame) {
@@ -73,11 +74,13 @@ TEST(ExtremeNumbers, AreSurvivedByTheFramesThatFollow) {
 }
 
 TEST(EverydayControllers, AllocateNothing) {
-  FightRig rig(stateOf(190, R"(VelSet; x = 0.1 | PosAdd; x = vel x | Width; value = 5, 5
-      | AngleDraw; value = time | Trans; trans = add | ChangeAnim; value = 300; elem = 2
-      | VarAdd; var(0) = 1 | VarRandom; v = 1 | PowerAdd; value = 1 | AssertSpecial; flag = Intro
-      | AfterImage; time = 9 | EnvShake | DisplayToClipboard; text = "%f is far too long for a short string"; params = time
-      | AppendToClipboard; text = "and so is this, at tick %d"; params = time)"));
+  FightRig rig(
+      stateOf(190,
+              "VelSet; x = 0.1 | PosAdd; x = vel x | Width; value = 5, 5 | AngleDraw; value = time"
+              " | Trans; trans = add | ChangeAnim; value = 300; elem = 2 | AfterImage; time = 9"
+              " | VarAdd; var(0) = 1 | VarRandom; v = 1 | PowerAdd; value = 1 | EnvShake"
+              R"( | DisplayToClipboard; text = "%f is too long for a short string"; params = time)"
+              R"( | AppendToClipboard; text = "and so is this, at tick %d"; params = time)"));
   rig.step(3);
   const size_t before = allocationCount();
   rig.step(20);

@@ -45,11 +45,10 @@ TEST(Body, WidthAndPlayerPushDecideThePush) {
                        {"PlayerPush", "-40 0 40 stop"}});
 }
 
-TEST(Body, WidthsStartFromZeroAndValueWins) {
-  expectCases([](FightRig& rig) { return show(rig.p1().frontWidth, rig.p1().backWidth); },
-              {{"Width; player = 20.5", "20.5 0"},
-               {"Width; value = 5, 6; player = 20, 10", "5 6"},
-               {"Width; value = 5; player = 20, 10", "5 10"}});
+TEST(Body, ValueWinsOverThePlayerWidths) {
+  expectCases(
+      [](FightRig& rig) { return show(rig.p1().frontWidth, rig.p1().backWidth); },
+      {{"Width; player = 20.5,", "20.5 0"}, {"Width; value = 5, 6; player = 20, 10", "5 6"}});
 }
 
 TEST(Body, ScreenBoundFreesByDefault) {

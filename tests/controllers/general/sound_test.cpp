@@ -12,12 +12,14 @@ namespace {
 
 constexpr int16_t kLevel = 25500;
 
-/// Both characters and the fight have the sound 1,0. Only the fight has 5,0, which is a level tone.
+/// The fight's common sounds are only 5,0, a level tone. The characters' own are silent.
 FightSetup withCommonTone() {
   constexpr int kRate = 44100;
   const std::string tone = pack::encodeWav(std::vector<int16_t>(2 * kRate, kLevel), kRate);
-  return {.files = {{"fight.def", "[Files]\ncommon.snd = tone.snd\n"},
-                    {"tone.snd", pack::encodeSoundArchive({{5, 0, tone}, {1, 0, tone}})}}};
+  return {.files = {{"fight.def",
+                     "[Files]\ncommon.snd = tone.snd\nsnd = fight.snd\nsff = fight.sff\n"
+                     "fightfx.sff = effects.sff\nfightfx.air = effects.air\n"},
+                    {"tone.snd", pack::encodeSoundArchive({{5, 0, tone}})}}};
 }
 
 std::string busyChannels(FightRig&) {
@@ -88,6 +90,7 @@ TEST(Sound, ASourceOnTheRightSoundsOnTheRight) {
        {tone + " | SndPan; channel = 2; abspan = 100", "28 227"},
        {tone + " | SndPan; abspan = 100 | SndPan; channel = 2", "255 255"},
        {tone + "; abspan = 200 | " + tone, "255 255"},
+       {"SndPan; channel = 2; abspan = 200 | " + tone, "255 255"},
        {tone + " | PlaySnd; value = 1, 0; channel = 2", "0 0"},
        {tone + " | PlaySnd; value = 1, 0; channel = 2; lowpriority = 1; pan = 0", "255 255"}},
       withCommonTone());

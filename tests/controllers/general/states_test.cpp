@@ -95,7 +95,7 @@ TEST(ControllersWithoutEffect, LetTheStateGoOnAndLeaveThePictureAlone) {
         rig.draw();
         return show(pixelAt(120, 180));
       },
-      {{"Null | PalFX; time = 9; add = 99,99,99 | AllPalFX; time = 9; invertall = 1"
+      {{"PalFX; time = 9; add = 99,99,99 | AllPalFX; time = 9; invertall = 1"
         " | BGPalFX; time = 9 | EnvColor; value = 255,0,0 | ForceFeedback; time = 9",
         show(pixelOfIndex(kRigBody))}});
 }

@@ -83,7 +83,8 @@ TEST(VarRandom, DrawsOnceWhateverBecomesOfTheDraw) {
   const auto stored = [](int index, int value) {
     return "[ v" + show(index) + "=" + show(value) + " ]";
   };
-  expectCases([](FightRig&) { restartRandom(); }, variables,
+  const console::Capture messages;
+  expectCases(variables,
               {{"VarRandom", stored(0, first % 1001)},
                {"VarRandom; v = 127; range = 99", stored(127, first % 100)},
                {"VarRandom; range = -500, -400", stored(0, first % 101 - 500)},
