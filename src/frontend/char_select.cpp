@@ -42,7 +42,7 @@ ScreenResult gmCharSelect::step() {
 
 ScreenResult gmCharSelect::advance(int player) {
   Progress& progress = progress_[player];
-  if (progress.steps.empty()) return ScreenResult::Stay;
+  if (!progress.takesPart()) return ScreenResult::Stay;
   const FlowStep& step = progress.current();
   const StepResult result = runStep(step, player);
   if (result == StepResult::Cancelled) return ScreenResult::TitleMenu;

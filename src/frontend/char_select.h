@@ -34,6 +34,7 @@ class gmCharSelect : public ScreenBase {
 
   /// How far one player has come. A player who takes no part has no steps.
   struct Progress {
+    bool takesPart() const { return !steps.empty(); }
     const FlowStep& current() const { return steps[index]; }
     bool atLastStep() const { return index + 1 >= steps.size(); }
 

@@ -25,7 +25,7 @@ std::string captionOf(int stage) {
 template <typename Visit>
 void gmCharSelect::forEachPickReached(Visit visit) const {
   for (const Progress& progress : progress_) {
-    if (progress.steps.empty()) continue;
+    if (!progress.takesPart()) continue;
     for (const FlowStep& step : progress.steps.first(progress.index + 1)) {
       if (step.isPick()) visit(step);
     }
@@ -67,7 +67,7 @@ void gmCharSelect::drawCursor(int slot, PackSet set) const {
 
 void gmCharSelect::drawOpenMenus() const {
   for (const Progress& progress : progress_) {
-    if (progress.steps.empty() || !progress.current().isMenu()) continue;
+    if (!progress.takesPart() || !progress.current().isMenu()) continue;
     drawTeamMenu(progress.current().side, progress.current().kind == StepKind::EnemyMenu);
   }
 }
@@ -111,7 +111,7 @@ void gmCharSelect::drawTeamIcons(const gmComp& menu, int count, int places, floa
 
 void gmCharSelect::drawStageCaption() const {
   const auto choosesStage = [](const Progress& progress) {
-    return !progress.steps.empty() && progress.current().kind == StepKind::Stage;
+    return progress.takesPart() && progress.current().kind == StepKind::Stage;
   };
   if (std::ranges::none_of(progress_, choosesStage)) return;
   const gmTextElement& active = layout_.stageActiveText.look(frameCounter_ & kCaptionBlinkBit);

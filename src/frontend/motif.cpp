@@ -7,6 +7,7 @@
 #include "platform/ascii.h"
 #include "platform/console.h"
 #include "selection/roster.h"
+#include "stage/stage.h"
 
 namespace {
 
@@ -26,6 +27,15 @@ constexpr RequiredKey kRequiredScreenPackKeys[] = {
     {"Files", "fight"},
 };
 
+std::string displayNameOf(const std::string& stagePath) {
+  gmStage stage;
+  stage.load(resolveDataPath({}, stagePath).path, kStageLoadKeysOnly);
+  for (const std::string_view key : {"name", "NAME", "Name"}) {
+    if (const std::string* name = stage.getDefinitions().find("Info", key, 0)) return *name;
+  }
+  return stagePath;
+}
+
 }  // namespace
 
 int gmMotif::load(const Path& path) {
@@ -33,8 +43,7 @@ int gmMotif::load(const Path& path) {
   readTextLines(*this, path);
   if (!hasRequiredKeys() || !loadSprites(path) || !loadSounds(path)) return kLoadFailed;
   const bool hasAllFonts = loadFonts(path);
-  // Unlike the other files, the roster is not looked for beside the pack.
-  getSelectDef().load(resolveDataPath({}, fileNamed("select")).path);
+  loadRoster();
   return hasAllFonts ? 0 : kLoadFailed;
 }
 
@@ -87,6 +96,13 @@ bool gmMotif::loadFonts(const Path& pack) {
     complete = false;
   }
   return complete;
+}
+
+// Unlike the other files, the roster is not looked for beside the pack.
+void gmMotif::loadRoster() const {
+  gmSelectDef& roster = getSelectDef();
+  roster.load(resolveDataPath({}, fileNamed("select")).path);
+  roster.readDisplayNames(displayNameOf);
 }
 
 // line: "[" section "]" | key "=" values

@@ -49,6 +49,7 @@ class gmMotif : public LineHandler {
   bool loadSprites(const Path& pack);
   bool loadSounds(const Path& pack);
   bool loadFonts(const Path& pack);
+  void loadRoster() const;
   void addTreeLine(std::string_view line);
 
   /// Off inside an animation block.

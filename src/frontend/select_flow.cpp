@@ -18,7 +18,7 @@ constexpr FlowStep kVersus1[] = {
 };
 constexpr FlowStep kVersus2[] = {
     {SUB_VERSUS_PICK, PickOne, 1, P2},
-    {SUB_VERSUS_PICK, Stage, 1, P2, PickToSide2},
+    {.subState = SUB_VERSUS_PICK, .kind = Stage, .side = 1, .handOff = PickToSide2},
 };
 
 constexpr FlowStep kTeamArcade[] = {
@@ -30,12 +30,13 @@ constexpr FlowStep kTeamArcade[] = {
 constexpr FlowStep kTeamVersus1[] = {
     {SUB_TEAMVERSUS_BOTH, TeamMenu, 0, P1},
     {SUB_TEAMVERSUS_BOTH, PickTeam, 0, P1},
-    {SUB_TEAMVERSUS_BOTH, Stage},
+    {.subState = SUB_TEAMVERSUS_BOTH, .kind = Stage, .handOff = Side2Fights},
 };
+// Player 2's team menu plays the sounds of player 1's.
 constexpr FlowStep kTeamVersus2[] = {
     {SUB_TEAMVERSUS_BOTH, TeamMenu, 1, P1},
     {SUB_TEAMVERSUS_BOTH, PickTeam, 1, P2},
-    {SUB_TEAMVERSUS_BOTH, Stage},
+    {.subState = SUB_TEAMVERSUS_BOTH, .kind = Stage, .handOff = Side2Fights},
 };
 
 constexpr FlowStep kTeamCooperative[] = {
@@ -63,11 +64,14 @@ constexpr FlowStep kTraining[] = {
 };
 
 constexpr FlowStep kWatch[] = {
-    {SUB_WATCH_MENU1, TeamMenu, 0, P1},           {SUB_WATCH_PICK1, PickTeam, 0, P1, AllSlots},
-    {SUB_WATCH_MENU2, TeamMenu, 1, P2},           {SUB_WATCH_PICK2, PickTeam, 1, P1, AllSlots},
-    {SUB_WATCH_STAGE, Stage, 1, P1, Side2Fights},
+    {SUB_WATCH_MENU1, TeamMenu, 0, P1},
+    {SUB_WATCH_PICK1, PickTeam, 0, P1, AllSlots},
+    {SUB_WATCH_MENU2, TeamMenu, 1, P2},
+    {SUB_WATCH_PICK2, PickTeam, 1, P1, AllSlots},
+    {.subState = SUB_WATCH_STAGE, .kind = Stage, .handOff = Side2Fights},
 };
 
+// In the order of `GameMode`.
 constexpr std::array<SelectFlow, kGameModeCount> kFlows = {{
     {.player1 = kArcade, .randomStage = true},
     {.player1 = kVersus1, .player2 = kVersus2},

@@ -3,10 +3,8 @@
 #include <optional>
 #include <utility>
 
-#include "core/data_path.h"
 #include "platform/ascii.h"
 #include "platform/numbers.h"
-#include "stage/stage.h"
 
 namespace {
 
@@ -37,21 +35,11 @@ void applyOption(gmSelCharaData& entry, std::string_view column) {
   if (const auto flag = optionValue(column, "includestage=")) entry.includeStage = parseInt(*flag);
 }
 
-std::string displayNameOf(const std::string& stagePath) {
-  gmStage stage;
-  stage.load(resolveDataPath({}, stagePath).path, kStageLoadKeysOnly);
-  for (const std::string_view key : {"name", "NAME", "Name"}) {
-    if (const std::string* name = stage.getDefinitions().find("Info", key, 0)) return *name;
-  }
-  return stagePath;
-}
-
 }  // namespace
 
 void gmSelectDef::load(const Path& path) {
   clear();
   readTextLines(*this, path);
-  readDisplayNames();
 }
 
 void gmSelectDef::clear() {
@@ -106,9 +94,9 @@ void gmSelectDef::addStage(std::string_view line) {
   stageNames.push_back(path);
 }
 
-void gmSelectDef::readDisplayNames() {
+void gmSelectDef::readDisplayNames(StageNamer nameOf) {
   stageNames.clear();
-  for (const std::string& path : stagePaths) stageNames.push_back(displayNameOf(path));
+  for (const std::string& path : stagePaths) stageNames.push_back(nameOf(path));
 }
 
 const gmSelCharaData* gmSelectDef::findCharacter(int index) const {

@@ -26,6 +26,9 @@ struct gmSelCharaData {
 /// are dropped without a message.
 class gmSelectDef : public LineHandler {
  public:
+  /// Gives the name under which the stage at a path is offered.
+  using StageNamer = std::string (*)(const std::string& stagePath);
+
   gmSelectDef() = default;
   gmSelectDef(const gmSelectDef&) = delete;
   gmSelectDef& operator=(const gmSelectDef&) = delete;
@@ -35,8 +38,7 @@ class gmSelectDef : public LineHandler {
 
   void clear();
   int handleLine(std::string_view line) override;
-  /// Names each stage as its own definition file does.
-  void readDisplayNames();
+  void readDisplayNames(StageNamer nameOf);
 
   /// The entry with this roster index, or null.
   const gmSelCharaData* findCharacter(int index) const;
@@ -44,7 +46,7 @@ class gmSelectDef : public LineHandler {
   std::vector<gmSelCharaData> characters;
   /// From [ExtraStages] alone; the stage on a character's line is not among them.
   std::vector<std::string> stagePaths;
-  /// One for each path. A stage without a name goes by its path.
+  /// One for each path. Until `readDisplayNames`, a stage goes by its path.
   std::vector<std::string> stageNames;
 
  private:

@@ -9,6 +9,7 @@
 
 namespace {
 
+using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
@@ -83,6 +84,19 @@ TEST(ScreenPackLoading, FailsForAMissingOrDamagedFileOtherThanTheRoster) {
     EXPECT_THAT(pack.fonts, SizeIs(fonts)) << key;
   }
   EXPECT_THAT(getSelectDef().characters, IsEmpty());
+}
+
+TEST(ScreenPackLoading, NamesAStageAsItsFileDoesOrElseByItsPath) {
+  const PackFolder folder;
+  folder.write("upper.def", "[Info]\nNAME = \"Old Pier\"\n");
+  folder.write("both.def", "[Info]\nName = Second\nname = First\n");
+  folder.write("nameless.def", "[Info]\n");
+  folder.write("data/select.def",
+               "[ExtraStages]\nupper.def\nboth.def\nnameless.def\nstages/missing.def\n");
+  gmMotif pack;
+  ASSERT_EQ(pack.load(kPackPath), 0);
+  EXPECT_THAT(getSelectDef().stageNames,
+              ElementsAre("Old Pier", "First", "nameless.def", "stages/missing.def"));
 }
 
 TEST(ScreenElements, StandAtTheInheritedPositionPlusTheirOwnOffset) {

@@ -60,8 +60,8 @@ const Playthrough kPlaythroughs[] = {
       {SUB_TEAMVERSUS_BOTH, " vs ann, p2:0, 1 Self", "a2RaRa"},
       {SUB_TEAMVERSUS_BOTH, "ann vs bob, p1:0, p2=1, p2=2, Stage: Random", "yRRRz2R"},
       {SUB_TEAMVERSUS_BOTH, "ann vs bob, p1=0, p1=3, p2=1, p2=2, Stage 1: Pier", "a"}},
-     {kAnn, kDee, kOld, kOld, kBob, kCid, kOld, kOld},
-     {5, 6},
+     {kAnn, kBob, kOld, kOld, kBob, kCid, kOld, kOld},
+     {5, 1},
      0},
     {"TeamCooperative",
      GameMode::TeamCooperative,
@@ -156,6 +156,16 @@ TEST(SelectHandOff, AStageConfirmedBeforeTheOtherSideHasPickedIsIgnored) {
     game.press("a");
     EXPECT_TRUE(game.showing<gmVS>());
     EXPECT_EQ(gmSelectResult.stage, 0);
+  }
+}
+
+TEST(SelectHandOff, InTeamVersusPlayer2FightsWithTheirOwnPickWhoeverConfirmsTheStage) {
+  for (const char* confirmation : {"1a", "2a"}) {
+    FrontEndRig game(GameMode::TeamVersus);
+    game.press("Uaa2UaRRx");
+    game.press(confirmation);
+    EXPECT_EQ(portraitAt(300, 30), "cid") << confirmation;
+    EXPECT_EQ(selectedPalette[1], 4) << confirmation;
   }
 }
 

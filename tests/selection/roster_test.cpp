@@ -15,7 +15,6 @@ class Roster : public ::testing::Test {
   void load(const std::string& text) { roster.load(folder.write("select.def", text)); }
 
   TempDir folder;
-  WorkingDirectory inFolder{folder.root()};
   gmSelectDef roster;
 };
 
@@ -60,15 +59,6 @@ TEST_F(Roster, OnlyKnownHeadersAtTheStartOfALineChangeTheSection) {
   load("late, x\n");
   EXPECT_THAT(roster.characters, IsEmpty());
   EXPECT_THAT(roster.stagePaths, IsEmpty());
-}
-
-TEST_F(Roster, NamesAStageAsItsFileDoesOrElseByItsPath) {
-  folder.write("upper.def", "[Info]\nNAME = \"Old Pier\"\n");
-  folder.write("both.def", "[Info]\nName = Second\nname = First\n");
-  folder.write("nameless.def", "[Info]\n");
-  load("[ExtraStages]\nupper.def\nboth.def\nnameless.def\nstages/missing.def\n");
-  EXPECT_THAT(roster.stageNames,
-              ElementsAre("Old Pier", "First", "nameless.def", "stages/missing.def"));
 }
 
 }  // namespace
