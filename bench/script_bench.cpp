@@ -7,8 +7,8 @@
 
 // The yardstick for this case is a general-purpose scripting language: testing one controller must
 // cost no more than Lua 5.4 takes to call the same condition as a function, with every term
-// evaluated. Lua is no dependency,
-// so that comparison is made by hand, against the time per controller reported here.
+// evaluated. Lua is no dependency, so that comparison is made by hand, against the time per
+// controller reported here.
 
 namespace {
 

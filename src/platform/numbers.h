@@ -25,6 +25,9 @@ constexpr int saturateToInt(int64_t value) {
 }
 constexpr int saturatingAdd(int a, int b) { return saturateToInt(int64_t{a} + b); }
 
+/// Whether `index` names one of `count` elements.
+constexpr bool isIndexOf(int index, int count) { return index >= 0 && index < count; }
+
 /// Truncates toward zero. NaN, and whatever an int cannot hold, gives INT_MIN.
 constexpr int truncToInt(double value) {
   return value > INT_MIN - 1.0 && value < INT_MAX + 1.0 ? static_cast<int>(value) : INT_MIN;

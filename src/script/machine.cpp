@@ -27,7 +27,7 @@ template <vxOpcode Opcode, auto Op>
 bool execute(vxMachine& machine) {
   constexpr int kOperandWords = kOpcodes[Opcode].operandWords;
   if (kOperandWords > 0 && !machine.hasWords(kOperandWords)) return false;
-  const bool goOn = callOp<Op>(machine, Op);
+  const bool goOn = callOp<Op, kOperandWords>(machine, Op);
   // A redirection lasts for one trigger, even if that trigger reads no character.
   if (isTrigger(Opcode)) machine.env.clearRedirect();
   return goOn;

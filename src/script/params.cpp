@@ -12,17 +12,15 @@ constexpr size_t kReservedValues = 2 * kReservedLines;
 }  // namespace
 
 vxParams::vxParams() {
-  ids_.reserve(kReservedLines);
-  slices_.reserve(kReservedLines);
+  lines_.reserve(kReservedLines);
   pool_.reserve(kReservedValues);
 }
 
 std::span<const vxParam> vxParams::values(ParamKey key) const {
-  const auto id = std::ranges::lower_bound(ids_, key.id);
-  if (id == ids_.end() || *id != key.id) return {};
-  const Slice slice = *(slices_.begin() + (id - ids_.begin()));
-  if (key.undefinedIsAbsent && !pool_[slice.first].isDefined()) return {};
-  return std::span(pool_).subspan(slice.first, slice.count);
+  const auto line = std::ranges::find(lines_.rbegin(), lines_.rend(), key.id, &Line::id);
+  if (line == lines_.rend() || line->count == 0) return {};
+  if (key.undefinedIsAbsent && !pool_[line->first].isDefined()) return {};
+  return std::span(pool_).subspan(line->first, line->count);
 }
 
 std::optional<int> vxParams::findAmount(ParamKey key) const {
@@ -33,22 +31,12 @@ std::optional<int> vxParams::findAmount(ParamKey key) const {
 }
 
 void vxParams::set(ParamKey key, std::span<const vxParam> components) {
-  auto id = std::ranges::lower_bound(ids_, key.id);
-  auto slice = slices_.begin() + (id - ids_.begin());
-  if (id != ids_.end() && *id == key.id) {
-    id = ids_.erase(id);
-    slice = slices_.erase(slice);
-  }
-  if (components.empty()) return;
-
-  ids_.insert(id, key.id);
-  slices_.insert(slice,
-                 {static_cast<uint32_t>(pool_.size()), static_cast<uint32_t>(components.size())});
+  lines_.push_back(
+      {key.id, static_cast<uint32_t>(pool_.size()), static_cast<uint32_t>(components.size())});
   pool_.insert(pool_.end(), components.begin(), components.end());
 }
 
 void vxParams::clear() {
-  ids_.clear();
-  slices_.clear();
+  lines_.clear();
   pool_.clear();
 }

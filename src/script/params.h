@@ -56,10 +56,6 @@ class vxParams {
   std::optional<float> findFloat(ParamKey key, size_t component = 0) const {
     return find<float>(key, component);
   }
-  /// Set when the integer reading is not 0, so 0.5 is clear.
-  std::optional<bool> findFlag(ParamKey key, size_t component = 0) const {
-    return find<bool>(key, component);
-  }
 
   /// The first component as the type of `fallback`, which stands in when it is not given.
   template <typename T>
@@ -88,15 +84,14 @@ class vxParams {
     return true;
   }
 
-  /// The parameters that are given, in ascending id, which is the order of the keyword list.
-  std::span<const Param> ids() const { return ids_; }
-
   /// Replaces a parameter's components. With none, the parameter is no longer given.
   void set(ParamKey key, std::span<const vxParam> components);
   void clear();
 
  private:
-  struct Slice {
+  /// One `set`, and where its components stand in `pool_`.
+  struct Line {
+    Param id;
     uint32_t first;
     uint32_t count;
   };
@@ -111,8 +106,7 @@ class vxParams {
     }
   }
 
-  std::vector<Param> ids_;
-  /// Where the components of each of `ids_` stand in `pool_`.
-  std::vector<Slice> slices_;
+  /// Oldest first. Of several with one id, the last counts.
+  std::vector<Line> lines_;
   std::vector<vxParam> pool_;
 };

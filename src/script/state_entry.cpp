@@ -40,7 +40,7 @@ void applyStatedef(gmChara& chara, const vxParams& params) {
   params.read(StatedefParam::VelSet, chara.vel.x, chara.vel.y);
   params.read(StatedefParam::Ctrl, chara.ctrl);
   if (const auto amount = params.findAmount(StatedefParam::PowerAdd)) chara.addPower(*amount);
-  if (params.findFlag(StatedefParam::FaceP2).value_or(false)) faceEnemy(chara);
+  if (params.valueOr(StatedefParam::FaceP2, false)) faceEnemy(chara);
   if (const auto value = params.findInt(StatedefParam::SprPriority)) chara.setSprPriority(*value);
   forgetLastAttack(chara, params);
 }

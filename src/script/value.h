@@ -44,7 +44,8 @@ struct vxParam {
     return isFloat() ? std::bit_cast<float>(value) : static_cast<float>(value);
   }
 
-  /// The float reading for a float; otherwise the integer reading as an int, a flag or an enum.
+  /// The float reading for a float; otherwise the integer reading as an int, an enum or a flag,
+  /// which 0.5 therefore leaves clear.
   template <typename T>
   T as() const {
     if constexpr (std::is_floating_point_v<T>) {

@@ -184,6 +184,24 @@ TEST(Code, OddAndDamagedControllers) {
   }
 }
 
+TEST(Code, ABadStateLetterIsReportedAndTheEntryGoesOn) {
+  const auto setting = [](StatedefParam param, uint16_t value) {
+    return line(static_cast<uint16_t>(param), {vxFUNC_PUSH_INT16, value});
+  };
+  const Words statedef = Words{vxREC_STATEDEF, 1, 0} + setting(StatedefParam::Physics, 'L') +
+                         setting(StatedefParam::MoveType, 'S') +
+                         setting(StatedefParam::Type, 'C' + 256) +
+                         setting(StatedefParam::Anim, 200) + kEnd;
+  ScriptRig rig;
+  ASSERT_TRUE(rig.p1().script->load(imageOf(kEnd + kEnd + statedef + kEnd)));
+
+  const console::Capture output;
+  EXPECT_TRUE(rig.enter(rig.p1(), 1));
+  EXPECT_EQ(output.text(), "Undefined StateType C\nUndefined MoveType S\nUndefined Physics L\n");
+  EXPECT_EQ(rig.p1().stateType, StateType::Standing);
+  EXPECT_EQ(rig.p1().getAnimNo(), 200);
+}
+
 TEST(Code, NoOpcodeTripsOverExtremeArguments) {
   const Words extremes[] = {
       {vxFUNC_PUSH_INT32, 0, 0x8000},       // INT_MIN

@@ -17,7 +17,7 @@ TEST(Params, ComponentsConvertToWhatIsAskedFor) {
   EXPECT_EQ(params.findFloat(Param::Value, 1), 3.0f);
   EXPECT_EQ(params.find<HitTypeCode>(Param::Value, 1), HitTypeCode::Trip);
   EXPECT_EQ(params.findInt(Param::Value, 2), 0);
-  EXPECT_EQ(params.findFlag(Param::Value, 3), false);
+  EXPECT_EQ(params.find<bool>(Param::Value, 3), false);
   EXPECT_EQ(params.findInt(Param::Value, 4), std::nullopt);
   EXPECT_EQ(params.findInt(Param::Time), std::nullopt);
 }
@@ -36,17 +36,16 @@ TEST(Params, ReadingLeavesAloneWhatIsNotGiven) {
   EXPECT_THAT(rest, ElementsAre(2, 7));
 }
 
-TEST(Params, IdsAscendAndAnEmptyListIsAbsent) {
+TEST(Params, ALaterListReplacesAnEarlierOneAndAnEmptyOneIsAbsent) {
   vxParams params;
-  for (const Param id : {Param::Value, Param::Anim, Param::Time, Param::Ctrl, Param::Anim}) {
-    params.set(id, std::array{vxParam(static_cast<int>(params.ids().size()))});
-  }
+  params.set(Param::Pos, std::array{vxParam(1), vxParam(2)});
+  params.set(Param::Time, std::array{vxParam(3)});
+  params.set(Param::Pos, std::array{vxParam(4)});
   params.set(Param::Time, {});
-  EXPECT_THAT(std::vector(params.ids().begin(), params.ids().end()),
-              ElementsAre(Param::Anim, Param::Ctrl, Param::Value));
-  EXPECT_EQ(params.findInt(Param::Anim), 4);
-  EXPECT_EQ(params.findInt(Param::Ctrl), 3);
-  EXPECT_EQ(params.findInt(Param::Value), 0);
+  EXPECT_EQ(params.findInt(Param::Pos), 4);
+  EXPECT_EQ(params.findInt(Param::Pos, 1), std::nullopt);
+  EXPECT_FALSE(params.has(Param::Time));
+  EXPECT_FALSE(params.has(ifDefined(Param::Time)));
 }
 
 }  // namespace

@@ -44,6 +44,14 @@ TEST(Redirection, ToNobodyIsUndefinedButAnUndefinedIdAborts) {
                                    });
 }
 
+TEST(Redirection, PartnerIsAnotherFighterOfTheSameSide) {
+  const auto sameSide = [](ScriptRig& rig, gmChara*& reader) {
+    rig.p2().teamSide = rig.p1().teamSide;
+    reader = &rig.spawnHelper(rig.p1());
+  };
+  expectValues(sameSide, {{"partner, id, numpartner, enemy, id", "33,1,undefined"}});
+}
+
 TEST(Redirection, IsConsumedByTheNextTriggerToRun) {
   expectValues(readFromGrandchild, {
                                        {"parent, var(1 + 2)", 30},

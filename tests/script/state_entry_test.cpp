@@ -17,6 +17,8 @@ gmChara& attacker(ScriptRig& rig) {
   me.power = 100;
   me.hitCount = me.uniqHitCount = 2;
   me.hitState.moveContact = me.hitState.moveHit = me.hitState.moveGuarded = 1;
+  me.hitState.attackDist = 100;
+  me.hitState.guarded = 1;
   me.hitState.targets = {{0, &rig.p2()}};
   rig.fight().hitDefs.push_back(std::make_unique<gmHitDef>());
   rig.fight().hitDefs.back()->owner = &me;
@@ -47,8 +49,9 @@ TEST(StateEntry, AppliesTheStatedef) {
       {"movetype = A\nmovehitpersist = 1", "movecontact, movehit, hitcount", "1,1,0"},
       {"movetype = A\nhitcountpersist = 1", "movehit, hitcount, uniqhitcount", "0,2,2"},
       {"movetype = A\nmovehitpersist = 2\nhitcountpersist = 2", "movehit, hitcount", "0,0"},
-      {"movetype = H", "target, id", "33"},
-      {"movetype = I", "target, id", "undefined"},
+      {"movetype = H", "target, id, gethitvar(guarded)", "33,1"},
+      {"movetype = I", "target, id, gethitvar(guarded)", "undefined,0"},
+      {"movetype = A", "enemy, inguarddist", "1"},
   };
   for (const Row& row : rows) {
     ScriptRig rig("[Statedef 1]\n" + std::string(row.statedef) + "\n" + probe(row.reading));

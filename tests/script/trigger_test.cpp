@@ -54,6 +54,15 @@ TEST(Trigger, ReadsTheCharacterAndItsEnemy) {
       });
 }
 
+TEST(Trigger, P2FormsAreUndefinedWithoutAnEnemy) {
+  std::vector<Case> cases;
+  for (const char* expression : {"p2life", "p2statetype != A", "p2movetype = I",
+                                 R"(p2name != "Beta")", "p2dist x", "p2bodydist y"}) {
+    cases.emplace_back(expression, kUndefined);
+  }
+  expectValues([](ScriptRig& rig, gmChara*&) { rig.fight().players[1] = nullptr; }, cases);
+}
+
 TEST(Trigger, VariablesAreReadAsStoredAndOnlyInRange) {
   const auto scene = [](ScriptRig& rig, gmChara*&) {
     rig.p1().var[59] = vxParam(1.5f);

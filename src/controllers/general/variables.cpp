@@ -6,6 +6,7 @@
 #include "chara/chara.h"
 #include "controllers/handlers.h"
 #include "platform/console.h"
+#include "platform/numbers.h"
 #include "platform/random.h"
 
 namespace {
@@ -33,10 +34,8 @@ constexpr IndexedLine kIndexedLines[] = {
 
 enum class Write { Set, Add };
 
-bool isBelow(int index, int count) { return index >= 0 && index < count; }
-
 void store(gmChara& chara, Bank bank, int index, vxParam value, Write write) {
-  if (!isBelow(index, gmChara::kVarCount)) return;
+  if (!isIndexOf(index, gmChara::kVarCount)) return;
   vxParam& slot = (chara.*bank.slots)[index];
   if (bank.kind == vxPARAM_INT) {
     slot = vxParam(write == Write::Add ? wrapAdd(slot.toInt(), value.toInt()) : value.toInt());
@@ -50,8 +49,8 @@ int writeVariables(gmChara* chara, const vxParams& params, Write write) {
 
   // `v` chooses the bank and `fv` only the index, so the two together write an integer variable.
   int index = 0;
-  if (params.read(Param::V, index) && !isBelow(index, kScriptVarCount)) return kStopState;
-  if (params.read(Param::FV, index) && !isBelow(index, kScriptFVarCount)) return kStopState;
+  if (params.read(Param::V, index) && !isIndexOf(index, kScriptVarCount)) return kStopState;
+  if (params.read(Param::FV, index) && !isIndexOf(index, kScriptFVarCount)) return kStopState;
   if (const auto value = params.values(Param::Value); !value.empty()) {
     store(*chara, params.has(Param::V) ? kVar : kFVar, index, value.front(), write);
   }
@@ -111,7 +110,7 @@ int ctrlVarRandom(vxEnv* env) {
   // The generator advances even if nothing is stored.
   const int draw = nextRandom();
   if (low > high) console::print("VarRandom : range指定に間違いがあります。");
-  if (!isBelow(index, gmChara::kVarCount)) {
+  if (!isIndexOf(index, gmChara::kVarCount)) {
     console::print("VarRandom : vの値が範囲外 %d\n", index);
   } else if (low <= high) {
     const int64_t width = int64_t{high} - low + 1;

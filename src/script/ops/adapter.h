@@ -27,9 +27,19 @@
 //
 // The few ops that push nothing or can abort take the machine alone and return whether to go on.
 
+/// How many stack values and operand words an argument takes.
+template <size_t Pops, int Words>
+struct Takes {
+  static constexpr size_t kPops = Pops;
+  static constexpr int kWords = Words;
+};
+
+using FromStack = Takes<1, 0>;
+using FromOperand = Takes<0, 1>;
+using FromContext = Takes<0, 0>;
+
 template <typename T>
-struct OpArgument {
-  static constexpr size_t kPops = 1;
+struct OpArgument : FromStack {
   static std::optional<T> read(vxMachine&, const vxParam*& popped) {
     const vxParam& value = *popped++;
     return value.isDefined() ? std::optional(value.as<T>()) : std::nullopt;
@@ -37,34 +47,29 @@ struct OpArgument {
 };
 
 template <>
-struct OpArgument<vxParam> {
-  static constexpr size_t kPops = 1;
-  static const vxParam* read(vxMachine&, const vxParam*& popped) { return popped++; }
-};
-
-struct NotFromStack {
-  static constexpr size_t kPops = 0;
+struct OpArgument<vxParam> : FromStack {
+  static std::optional<vxParam> read(vxMachine&, const vxParam*& popped) { return *popped++; }
 };
 
 template <>
-struct OpArgument<const gmChara&> : NotFromStack {
+struct OpArgument<const gmChara&> : FromContext {
   static const gmChara* read(vxMachine& machine, const vxParam*) { return machine.subject(); }
 };
 
 template <>
-struct OpArgument<const gmGameTaskGame&> : NotFromStack {
+struct OpArgument<const gmGameTaskGame&> : FromContext {
   static const gmGameTaskGame* read(vxMachine&, const vxParam*) { return getCurrentFight(); }
 };
 
 template <>
-struct OpArgument<uint16_t> : NotFromStack {
+struct OpArgument<uint16_t> : FromOperand {
   static std::optional<uint16_t> read(vxMachine& machine, const vxParam*) {
     return machine.fetch();
   }
 };
 
 template <>
-struct OpArgument<Comparison> : NotFromStack {
+struct OpArgument<Comparison> : FromOperand {
   static std::optional<Comparison> read(vxMachine& machine, const vxParam*) {
     const Comparison comparison{machine.fetch()};
     return isKnown(comparison) ? std::optional(comparison) : std::nullopt;
@@ -72,20 +77,23 @@ struct OpArgument<Comparison> : NotFromStack {
 };
 
 template <>
-struct OpArgument<std::string_view> : NotFromStack {
+struct OpArgument<std::string_view> : FromOperand {
   static std::optional<std::string_view> read(vxMachine& machine, const vxParam*) {
     return machine.env.getString(machine.fetch());
   }
 };
 
 /// Calls an op by the rules above. False aborts the line.
-template <auto Op, typename Result, typename... Args>
+template <auto Op, int OperandWords, typename Result, typename... Args>
 bool callOp(vxMachine& machine, Result (*)(Args...)) {
+  static_assert((OpArgument<Args>::kWords + ... + 0) == OperandWords,
+                "An op reads exactly the operand words that its opcode declares.");
   constexpr size_t kPops = (OpArgument<Args>::kPops + ... + 0);
   if (!machine.pop(kPops)) return false;
   [[maybe_unused]] const vxParam* popped = machine.popped();
-  // Braces, because they read the arguments from left to right.
-  const std::tuple arguments{OpArgument<Args>::read(machine, popped)...};
+  // Braces, because they read the arguments from left to right. GCC would keep a const tuple out of
+  // the registers.
+  std::tuple arguments{OpArgument<Args>::read(machine, popped)...};
   const vxParam result = std::apply(
       [](const auto&... found) { return (found && ...) ? toValue(Op(*found...)) : vxParam(); },
       arguments);
@@ -94,7 +102,7 @@ bool callOp(vxMachine& machine, Result (*)(Args...)) {
   return true;
 }
 
-template <auto Op>
+template <auto Op, int OperandWords>
 bool callOp(vxMachine& machine, bool (*)(vxMachine&)) {
   return Op(machine);
 }

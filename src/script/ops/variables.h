@@ -1,10 +1,9 @@
 #pragma once
 
 #include "chara/chara.h"
+#include "platform/numbers.h"
 #include "script/machine.h"
 #include "script/value.h"
-
-constexpr bool isIndexOf(int index, int count) { return index >= 0 && index < count; }
 
 /// A variable is read as it was stored, whatever its kind.
 template <gmChara::Variables gmChara::*Variables, int Count>
