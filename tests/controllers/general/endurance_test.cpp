@@ -32,8 +32,8 @@ constexpr const char* kNumericControllers[] = {
     "SuperPause; anim = 100; pos = #, #; time = #; movetime = #; poweradd = #; sound = #, #",
     "PosAdd; x = # | PlaySnd; value = 1, 0; pan = # | SndPan; channel = #; abspan = #",
     "PlaySnd; value = 1, 0; channel = #; lowpriority = 1 | StopSnd; channel = #",
-    "AttackMulSet; value = # | DefenceMulSet; value = # | LifeAdd; value = # | AttackDist; value = "
-    "#",
+    "AttackMulSet; value = # | AttackDist; value = #",
+    "DefenceMulSet; value = # | LifeAdd; value = #",
     "VarAdd; var(#) = # | VarRangeSet; value = 1; first = #; last = # | VarRandom; range = #, #",
     R"(DisplayToClipboard; text = "%d %f %x"; params = #, #, #)",
 };
