@@ -36,7 +36,10 @@ void compileStates(benchmark::State& state) {
   const WorkingDirectory inside(folder.root());
   const std::string arguments[] = {"hero.def", "hero.bin"};
 
+  // The captured log takes its memory in the first run, which only the small size could spread
+  // over many, so that run is not timed.
   console::Capture log;
+  drunvik::run(arguments);
   for (auto _ : state) {
     log.clear();
     if (drunvik::run(arguments) != drunvik::kSuccess) state.SkipWithError("does not compile");

@@ -55,7 +55,7 @@ void CodeEmitter::patchLength() {
   currentRecord_.front() = lowWord(lineLength());
 }
 
-bool CodeEmitter::commitLine() {
+bool CodeEmitter::commitRecord() {
   if (lineLength() > kMaxLineWords) {
     console::print("行が長すぎます。(%dワードまで)\n", kMaxLineWords);
     return false;

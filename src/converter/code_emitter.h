@@ -40,7 +40,7 @@ class CodeEmitter {
   /// Fills in the length word of the line that `beginLine` started.
   void patchLength();
   /// Commits that line. False, with a message, if it is longer than a length word can say.
-  [[nodiscard]] bool commitLine();
+  [[nodiscard]] bool commitRecord();
 
   /// Commits `words` as a record of their own, one without a length word.
   void emitRecord(auto... words) {

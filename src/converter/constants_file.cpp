@@ -64,7 +64,7 @@ bool compileConstant(std::string_view line, ImageBuilder& image) {
   image.code.beginLine(*key);
   if (!compileValues(values, line)) return false;
   image.code.patchLength();
-  return image.code.commitLine();
+  return image.code.commitRecord();
 }
 
 }  // namespace

@@ -47,8 +47,8 @@ class CharacterConverter {
   CharacterConverter(std::string character, ImageBuilder& image)
       : character_(std::move(character)), image_(image) {}
 
-  ExitStatus convert() {
-    const auto files = parseDefFile(findDefinition(character_), image_);
+  ExitStatus convert(const Path& definition) {
+    const auto files = parseDefFile(definition, image_);
     if (!files) return kBadDefinition;
     if (files->cns.empty()) {
       console::print("DEFファイルにCNSファイルが定義されていません。");
@@ -100,11 +100,13 @@ int run(std::span<const std::string> arguments) {
     return kBadUsage;
   }
 
+  // Looked for first, or an image that is named like the character would pass for its definition.
+  const Path definition = findDefinition(arguments[0]);
   ImageFile outfile;
   if (!outfile.create(arguments[1])) return kCannotWrite;
 
   ImageBuilder image;
-  const ExitStatus status = CharacterConverter(arguments[0], image).convert();
+  const ExitStatus status = CharacterConverter(arguments[0], image).convert(definition);
   if (status != kSuccess) return status;
   return outfile.finish(image.finish()) ? kSuccess : kCannotWrite;
 }

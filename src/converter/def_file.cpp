@@ -1,6 +1,7 @@
 #include "converter/def_file.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "converter/keywords.h"
 #include "converter/line_read_token.h"

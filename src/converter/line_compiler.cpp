@@ -11,8 +11,9 @@ using enum TokenKind;
 
 constexpr int kMaxDepth = 512;
 
-// Var(Var(...)) is read once as an assignment and once as a trigger at every level, so the work
-// doubles with each. This much allows thirteen levels, and keeps the time linear in the line.
+// What stands inside Var(...) or behind "= (" is read twice: first as an assignment or an interval,
+// then plainly. So the work doubles with each level of these two. The allowance per line is good
+// for thirteen levels, and that per token for four levels throughout a line of any length.
 constexpr std::ptrdiff_t kRereadsPerLine = 1 << 16;
 constexpr std::ptrdiff_t kRereadsPerToken = 16;
 
@@ -44,11 +45,8 @@ bool LineCompiler::compileArguments(int count) {
   return tokens.accept(OpenParen) && compileList(count) && tokens.accept(CloseParen);
 }
 
-// expression = logical-or
-bool LineCompiler::compileExpression() { return descend(&LineCompiler::compileLogicalOr); }
-
-// logical-or = logical-xor { "||" logical-xor }
-bool LineCompiler::compileLogicalOr() {
+// expression = logical-xor { "||" logical-xor }
+bool LineCompiler::compileExpression() {
   return compileChain(&LineCompiler::compileLogicalXor, {{BarBar, vxFUNC_LOR}});
 }
 
@@ -87,8 +85,7 @@ bool LineCompiler::compileAssignment() {
 // variable-assignment = ( "VAR" | "FVAR" ) "(" expression ")" ":=" assignment
 bool LineCompiler::compileVariableAssignment() {
   const bool isFloat = tokens.take().isKind(kindOf(Trigger::FVar));
-  if (!compileArguments(1) || !tokens.accept(Assign)) return false;
-  if (!descend(&LineCompiler::compileAssignment)) return false;
+  if (!compileArguments(1) || !tokens.accept(Assign) || !compileAssignment()) return false;
   code.emitOpcode(isFloat ? vxFUNC_FVAR_ASSIGN : vxFUNC_VAR_ASSIGN);
   return true;
 }
@@ -147,7 +144,7 @@ bool LineCompiler::compilePower() {
 bool LineCompiler::compileUnary() {
   const auto opcode =
       acceptOperator({{Minus, vxFUNC_MINUS}, {Bang, vxFUNC_LNOT}, {Tilde, vxFUNC_ANOT}});
-  if (!opcode) return compileOperand();
+  if (!opcode) return compileParenthesized();
   if (!descend(&LineCompiler::compileUnary)) return false;
   code.emitOpcode(*opcode);
   return true;
@@ -157,7 +154,6 @@ bool LineCompiler::compileParenthesized() { return descend(&LineCompiler::compil
 
 // operand = "(" expression ")" | primary
 bool LineCompiler::compileOperand() {
-  if (tooComplex_) return false;
   return tokens.at(OpenParen) ? compileArguments(1) : compilePrimary(*this);
 }
 
@@ -193,7 +189,7 @@ bool LineCompiler::attempt(Level reading) {
   const TokenCursor start = tokens;
   const CodeEmitter::Snapshot snapshot = code.snapshotRecord();
   console::print("BEGIN[\n");
-  if ((this->*reading)()) {
+  if (descend(reading)) {
     console::print("] COMMIT!\n");
     return true;
   }

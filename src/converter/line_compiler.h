@@ -42,7 +42,6 @@ class LineCompiler {
   };
   using Operators = std::initializer_list<Operator>;
 
-  bool compileLogicalOr();
   bool compileLogicalXor();
   bool compileLogicalAnd();
   bool compileBitOr();

@@ -39,10 +39,6 @@ bool isDelimiter(char c) {
   return kDelimiters.find(c) != std::string_view::npos;
 }
 
-void skipBlanks(std::string_view& text) {
-  text.remove_prefix(std::min(text.find_first_not_of(" \t"), text.size()));
-}
-
 bool startsWithWord(std::string_view text, std::string_view word) {
   return startsWithIgnoringCase(text, word) &&
          (text.size() == word.size() || isDelimiter(text[word.size()]));
@@ -63,7 +59,7 @@ std::size_t scanWordEnd(std::string_view text) {
 }  // namespace
 
 sToken LineReadToken::next() {
-  skipBlanks(rest_);
+  rest_ = skipBlanks(rest_);
   if (rest_.empty()) return endToken();
   if (rest_.front() == '"') return takeQuoted();
   return isDelimiter(rest_.front()) ? takeOperator() : takeWord();

@@ -17,8 +17,8 @@ inline bool hasResourcePrefix(const sToken& token) {
 
 /// Appends the prefix of `word` as a word, and the rest as a token of `restKind`.
 inline void splitPrefix(const sToken& word, TokenKind restKind, std::vector<sToken>& tokens) {
-  tokens.push_back({TokenKind::Word, word.text.substr(0, 1)});
-  tokens.push_back({restKind, word.text.substr(1)});
+  tokens.emplace_back(TokenKind::Word, word.text.substr(0, 1));
+  tokens.emplace_back(restKind, word.text.substr(1));
 }
 
 /// Splits a word such as S5. The number is an integer even if it has a point.

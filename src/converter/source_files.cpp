@@ -32,8 +32,9 @@ Path findNamedFile(const std::string& character, std::string_view name) {
 std::optional<std::string> readSource(const Path& path) {
   console::print("%sをコンバートしています\n", path.text());
   auto text = readFile(path);
-  if (!text)
+  if (!text) {
     console::print("ファイルが開けませんでした。\nファイルが存在するか確認してください。\n");
+  }
   return text;
 }
 

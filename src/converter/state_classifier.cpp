@@ -71,7 +71,7 @@ bool splitPrefixedTrigger(const sToken& word, std::vector<sToken>& tokens) {
 
 void classifyWord(const sToken& word, std::vector<sToken>& tokens) {
   if (const auto trigger = findTrigger(word.text)) {
-    tokens.push_back({kindOf(*trigger), word.text});
+    tokens.emplace_back(kindOf(*trigger), word.text);
   } else if (!splitPrefixedTrigger(word, tokens) && !splitPrefixedNumber(word, tokens)) {
     tokens.push_back(word);
   }
@@ -105,12 +105,13 @@ void StateClassifier::handleStateLine(std::string_view line) {
 void StateClassifier::handleHeader(std::string_view line) {
   if (startsWithIgnoringCase(line, kStatedefHeaderStart)) return handleStatedefHeader(line);
 
-  leaveStateSection();
+  // The number in a [State] header is not read: a controller belongs to the last statedef.
   if (startsWithIgnoringCase(line, kStateHeaderStart)) {
-    // The number in this header is not read: a controller belongs to the last statedef.
-    section_ = StateSectionKind::State;
-    controller_ = {};
-  } else if (equalsIgnoringCase(line, kEndOfFileHeader)) {
+    return changeStateSection(StateSectionKind::State);
+  }
+
+  changeStateSection(StateSectionKind::Other);
+  if (equalsIgnoringCase(line, kEndOfFileHeader)) {
     stateTokens_.push_back(endToken());
   } else if (!isConstantsHeader(line) && !isCommandFileHeader(line)) {
     console::print(kUnknownSection, line);
@@ -121,11 +122,10 @@ void StateClassifier::handleHeader(std::string_view line) {
 void StateClassifier::handleStatedefHeader(std::string_view line) {
   const auto number = readStateNumber(line);
   if (!number) return;
+  // The controller that ends here still belongs to the old number.
   leaveStateSection();
-  section_ = StateSectionKind::Statedef;
   currentStateNo_ = *number;
-  writeInteger(vxREC_STATEDEF);
-  writeInteger(currentStateNo_);
+  enterStateSection(StateSectionKind::Statedef);
 }
 
 void StateClassifier::handleStatedefLine(std::string_view line) {
@@ -185,10 +185,24 @@ StateClassifier::Lines* StateClassifier::ControllerSection::findOwnList(std::str
   return nullptr;
 }
 
+void StateClassifier::changeStateSection(StateSectionKind kind) {
+  leaveStateSection();
+  enterStateSection(kind);
+}
+
+void StateClassifier::enterStateSection(StateSectionKind kind) {
+  section_ = kind;
+  if (kind == StateSectionKind::Statedef) {
+    writeInteger(vxREC_STATEDEF);
+    writeInteger(currentStateNo_);
+  } else if (kind == StateSectionKind::State) {
+    controller_ = {};
+  }
+}
+
 void StateClassifier::leaveStateSection() {
   if (section_ == StateSectionKind::Statedef) stateTokens_.push_back(endToken());
   if (section_ == StateSectionKind::State) writeController();
-  section_ = StateSectionKind::Other;
 }
 
 void StateClassifier::writeController() {
@@ -229,7 +243,7 @@ void StateClassifier::writeLine(const sToken& head, LineReadToken& rest) {
 }
 
 void StateClassifier::writeInteger(int value) {
-  stateTokens_.push_back({TokenKind::Integer, integerTexts_.emplace_back(std::to_string(value))});
+  stateTokens_.emplace_back(TokenKind::Integer, integerTexts_.emplace_back(std::to_string(value)));
 }
 
 // A quoted string stays a string, so that a command may be called "F1" or "E".

@@ -58,7 +58,10 @@ class StateClassifier {
   void handleControllerLine(std::string_view line);
   void handleControllerType(std::string_view name, std::string_view line);
 
+  void changeStateSection(StateSectionKind kind);
+  void enterStateSection(StateSectionKind kind);
   void leaveStateSection();
+
   void writeController();
   void writeTriggerLines();
   void writeParamLines(const Lines& lines);

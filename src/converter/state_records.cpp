@@ -91,7 +91,7 @@ class RecordEmitter {
     const bool compiled = controller ? compileControllerLine(line, *controller, kind)
                                      : compileStatedefLine(line, StatedefParam{kind});
     image_.code.patchLength();
-    if (compiled && line.tokens.atEnd()) return image_.code.commitLine();
+    if (compiled && line.tokens.atEnd()) return image_.code.commitRecord();
 
     console::print("Error StateNo.%d SkipLine:", stateNo_);
     printTexts(tokens);

@@ -6,6 +6,7 @@
 namespace drunvik {
 
 /// How one trigger is written, and the opcodes that it becomes.
+// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): the table reads best in this order.
 struct TriggerRule {
   /// Compiles what follows the keyword: the arguments' code, the opcode, its operand words.
   using Form = bool(LineCompiler& line, const TriggerRule& rule);

@@ -35,15 +35,16 @@ bool compileCommonByDefault(LineCompiler& line) {
   return compileNumberIn(line, own ? ResourceSource::Own : ResourceSource::Common);
 }
 
-// [ "F" ] expression
-bool compileOwnByDefault(LineCompiler& line) {
-  const bool common = line.tokens.acceptWord("F");
-  return compileNumberIn(line, common ? ResourceSource::Common : ResourceSource::Own);
-}
-
 // Some forms take any leading word for a prefix, so their value cannot start with a redirection.
 bool atWordOtherThan(const LineCompiler& line, std::string_view prefix) {
   return line.tokens.at(Word) && line.tokens.peek().text != prefix;
+}
+
+// [ "F" ] expression
+bool compileOwnByDefault(LineCompiler& line) {
+  if (atWordOtherThan(line, "F")) return false;
+  const bool common = line.tokens.acceptWord("F");
+  return compileNumberIn(line, common ? ResourceSource::Common : ResourceSource::Own);
 }
 
 }  // namespace
@@ -103,8 +104,8 @@ bool hitSound(LineCompiler& line) {
 
 // [ "F" | "S" ] expression "," expression
 bool playSound(LineCompiler& line) {
-  const bool group =
-      line.tokens.acceptWord("S") ? compileNumberIn(line, ResourceSource::Own) : explodAnim(line);
+  const bool group = line.tokens.acceptWord("S") ? compileNumberIn(line, ResourceSource::Own)
+                                                 : compileOwnByDefault(line);
   return group && line.tokens.accept(Comma) && one(line);
 }
 
@@ -117,8 +118,6 @@ bool pauseSound(LineCompiler& line) {
 }
 
 // [ "F" ] expression
-bool explodAnim(LineCompiler& line) {
-  return !atWordOtherThan(line, "F") && compileOwnByDefault(line);
-}
+bool explodAnim(LineCompiler& line) { return compileOwnByDefault(line); }
 
 }  // namespace drunvik::value_form

@@ -251,7 +251,6 @@ enum class Param : std::uint16_t {
 
 /// Entry i is the keyword of id vxID_CONTROLLER_PARAM + i.
 inline constexpr std::array kParamKeywords = {VX_CONTROLLER_PARAMS(VX_LIST_KEYWORD)};
-inline constexpr std::size_t kParamCount = kParamKeywords.size();
 
 /// The position in the keyword list.
 constexpr std::size_t indexOf(Param id) {

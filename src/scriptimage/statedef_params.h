@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 
 #include "scriptimage/image_format.h"
@@ -32,9 +31,3 @@ enum class StatedefParam : std::uint16_t {
 
 /// Entry i is the keyword of id vxID_STATEDEF_PARAM + i.
 inline constexpr std::array kStatedefParamKeywords = {VX_STATEDEF_PARAMS(VX_LIST_KEYWORD)};
-inline constexpr std::size_t kStatedefParamCount = kStatedefParamKeywords.size();
-
-/// The position in the keyword list.
-constexpr std::size_t indexOf(StatedefParam id) {
-  return static_cast<std::size_t>(id) - vxID_STATEDEF_PARAM;
-}

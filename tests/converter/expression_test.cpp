@@ -180,4 +180,9 @@ TEST(Expression, RunawayNestingDropsTheLineWhileDeepNestingCompiles) {
   }
 }
 
+TEST(Expression, TheBoundOnSecondReadingsGrowsWithTheLine) {
+  const std::string line = "value = 1" + repeated(" && var(var(var(var(1))))", 1000);
+  EXPECT_NE(listLine(Workshop().compileLine("CtrlSet", line)), "dropped");
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "converter/converter.h"
+#include "platform/console.h"
 #include "workshop.h"
 
 namespace {
@@ -110,6 +111,12 @@ TEST_F(Program, TheCharacterMayBeAPathOrAFolderWithAnyName) {
   for (const char* path : {"chars/勇者あ/勇者あ.def", "chars\\hero\\hero.def", "hero/hero.def"}) {
     EXPECT_EQ(run({path, "hero.bin"}).status, drunvik::kBadConstants) << path;
   }
+}
+
+TEST_F(Program, TheNewImageIsNotTakenForTheDefinition) {
+  const console::Capture log;
+  const std::string arguments[] = {"hero", "hero"};
+  EXPECT_EQ(drunvik::run(arguments), drunvik::kSuccess) << log.text();
 }
 
 TEST_F(Program, AFailureLeavesOnlyTheUnfinishedHeader) {
