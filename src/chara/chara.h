@@ -241,6 +241,8 @@ class gmChara : public sMicroTask_Base, public LineHandler, public ShadowCaster 
   float attackMul = 1;
   float defenceMul = 1;
   gmHitDef hitState;
+  /// The last attack that the character added to the fight's list, for as long as it is there.
+  std::weak_ptr<gmHitDef> latestAttack;
   int hitCount = 0;
   int uniqHitCount = 0;
 
@@ -308,6 +310,7 @@ class gmChara : public sMicroTask_Base, public LineHandler, public ShadowCaster 
 
   ResolvedPath findFile(const Path& definition, std::string_view key) const;
   void loadPalette(const Path& definition);
+  void loadCommands(const Path& definition);
   bool loadScript(const Path& definition);
   void startAnimPlayer();
 

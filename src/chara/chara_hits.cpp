@@ -45,7 +45,7 @@ bool isOpenTo(const gmChara& defender, const HitDefParams& attack, const gmChara
 
 // A helper never touches its own fighter.
 bool touches(const gmChara& attacker, const gmChara& defender) {
-  return !attacker.finished && attacker.getRoot() != &defender && boxesMeet(attacker, defender);
+  return !attacker.isFinished() && attacker.getRoot() != &defender && boxesMeet(attacker, defender);
 }
 
 // It is the defender's own `kAssertUnguardable` that counts, not the attacker's.

@@ -102,10 +102,7 @@ int gmChara::load(const Path& definition, int flags) {
     soundArchive->load(findFile(definition, "sound").path);
   }
   if (flags & LOAD_ANIMPLAYER) startAnimPlayer();
-  if (flags & LOAD_COMMANDS) {
-    commandSet = &package_->commands;
-    readTextLines(*commandSet, findFile(definition, "cmd").path);
-  }
+  if (flags & LOAD_COMMANDS) loadCommands(definition);
   if ((flags & LOAD_SCRIPT) && !loadScript(definition)) return kLoadFailed;
   return 0;
 }
@@ -124,6 +121,14 @@ void gmChara::loadPalette(const Path& definition) {
 }
 
 void gmChara::startAnimPlayer() { animPlayer.emplace(animSet ? animSet->findAction(0) : nullptr); }
+
+void gmChara::loadCommands(const Path& definition) {
+  commandSet = &package_->commands;
+  readTextLines(*commandSet, findFile(definition, "cmd").path);
+  // With room for all of them at once, matching never allocates.
+  activeCommands.reserve(commandSet->commandCount());
+  completedCommands.reserve(commandSet->commandCount());
+}
 
 bool gmChara::loadScript(const Path& definition) {
   const ResolvedPath file = findFile(definition, "bin");

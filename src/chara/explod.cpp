@@ -96,7 +96,7 @@ void Explod::updateTransform() {
 // A Pause stops the lifetime; a SuperPause does not, even while it holds the explod still.
 void Explod::countLifetime() {
   if (!animPlayer || removeTime == 0) {
-    finished = true;
+    finish();
     return;
   }
   if (currentPause() == PauseKind::Pause) return;

@@ -6,12 +6,9 @@
 
 namespace {
 
-constexpr int kHalfBrightness = 128;
-
 void lightSuperPause(int multiplier) {
   if (currentPause() != PauseKind::SuperPause) return;
-  setTintColor(0, 0, 0);
-  setTint(multiplier, 0);
+  setBrightness(multiplier);
 }
 
 }  // namespace
@@ -37,7 +34,8 @@ bool areShadowsShown() {
 }
 
 SuperPauseLighting::SuperPauseLighting(const sMicroTask_Base& object) {
-  lightSuperPause(startedSuperPause(object.getRoot()) ? Tint::kNeutralMultiplier : kHalfBrightness);
+  lightSuperPause(startedSuperPause(object.getRoot()) ? Tint::kNeutralMultiplier
+                                                      : kSuperPauseBrightness);
 }
 
-SuperPauseLighting::~SuperPauseLighting() { lightSuperPause(kHalfBrightness); }
+SuperPauseLighting::~SuperPauseLighting() { lightSuperPause(kSuperPauseBrightness); }

@@ -8,12 +8,12 @@
 int gmProjectile::update(int) {
   refreshGroundLine();
   if (!animPlayer) {
-    finished = true;
+    finish();
     return 0;
   }
   fly();
   const float centre = getCamera().x;
-  if (pos.x < centre - kScreenCentreX || pos.x > centre + kScreenCentreX) finished = true;
+  if (pos.x < centre - kScreenCentreX || pos.x > centre + kScreenCentreX) finish();
   countRemoval();
   return 0;
 }

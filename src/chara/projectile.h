@@ -14,7 +14,10 @@ class gmProjectile : public SpawnedAnimation {
   explicit gmProjectile(gmChara* creator) : SpawnedAnimation(TASK_PROJECTILE, creator) {}
 
   /// Starts `projAnim`. Without such an action the projectile flies unseen.
-  void launch() { startAction(projAnim); }
+  void launch() {
+    action = projAnim;
+    startAction(action);
+  }
 
   int update(int arg) override;
   void draw(SDL_Surface* target, int layer) override;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 struct SDL_Surface;
 class sMicroTask_Base;
@@ -33,7 +35,7 @@ class TaskHandle {
   /// The object, unless it is finished or deleted.
   T* live() const {
     T* task = get();
-    return task && !task->finished ? task : nullptr;
+    return task && !task->isFinished() ? task : nullptr;
   }
 
   /// Whether an object was remembered at all, even one that is gone by now.
@@ -72,13 +74,22 @@ class sMicroTask_Base {
   /// Expires when this object is deleted.
   std::weak_ptr<const void> lifetime() const { return lifetime_; }
 
-  /// Set when the object is done. The fight deletes it at the end of the frame.
-  bool finished = false;
+  /// Marks the object as done. The fight deletes it at the end of the frame.
+  void finish() {
+    if (!std::exchange(finished_, true) && onFinish) onFinish();
+  }
+  bool isFinished() const { return finished_; }
+
+  /// Called once, when the object finishes, for whoever keeps count of the live ones.
+  std::function<void()> onFinish;
+  /// Set from the object's spawning until it joins its task's list.
+  bool pending = false;
   TaskHandle<sMicroTask_Base> owner;
   TaskHandle<sMicroTask_Base> root;
 
  private:
   MicroTaskKind kind_;
+  bool finished_ = false;
   int priority_ = kDefaultPriority;
   std::shared_ptr<const void> lifetime_ = std::make_shared<char>();
 };

@@ -51,21 +51,30 @@ int gmGameTaskGame::update(int arg) {
 
 void gmGameTaskGame::resolveHits() {
   if (hitDefs.empty()) return;
-  defenders_.clear();
-  collectCharacters(defenders_);
+  gatherDefenders();
 
   // A hit can run scripts at once. What they append to the list waits for the next pass.
   const size_t count = hitDefs.size();
   for (size_t index = 0; index < count; ++index) {
     gmHitDef& attack = *hitDefs[index];
-    if (!attack.owner.live()) attack.retired = true;
+    const gmChara* attacker = attack.owner.live();
+    if (!attacker) attack.retired = true;
     if (attack.retired) continue;
 
-    bool landed = false;
-    for (gmChara* defender : defenders_) landed |= defender->applyHitDef(attack);
-    if (landed) attack.retired = true;
+    // Its own side would refuse it one by one, which a swarm of helpers could not afford.
+    const bool enemiesOnly = attack.affectTeam == AffectTeam::Enemy;
+    for (gmChara* defender : enemiesOnly ? opponents_[attacker->playerIndex] : defenders_) {
+      if (defender->applyHitDef(attack)) attack.retired = true;
+    }
   }
   std::erase_if(hitDefs, [](const auto& attack) { return attack->retired; });
+}
+
+void gmGameTaskGame::gatherDefenders() {
+  defenders_.clear();
+  collectCharacters(defenders_);
+  for (std::vector<gmChara*>& opponents : opponents_) opponents.clear();
+  for (gmChara* defender : defenders_) opponents_[1 - defender->playerIndex].push_back(defender);
 }
 
 // A first update may spawn more objects, which makes the list grow under the loop.
@@ -73,6 +82,7 @@ void gmGameTaskGame::mergePendingTasks() {
   size_t merged = 0;
   while (merged < pendingTasks_.size()) {
     pendingTasks_[merged]->update(kOneTick);
+    pendingTasks_[merged]->pending = false;
     microTasks_.push_back(std::move(pendingTasks_[merged++]));
   }
   pendingTasks_.clear();
@@ -80,7 +90,7 @@ void gmGameTaskGame::mergePendingTasks() {
 
 void gmGameTaskGame::sweepFinishedObjects() {
   index_.dropFinished();
-  std::erase_if(microTasks_, [](const auto& object) { return object->finished; });
+  std::erase_if(microTasks_, [](const auto& object) { return object->isFinished(); });
 }
 
 void gmGameTaskGame::draw(SDL_Surface* target) {

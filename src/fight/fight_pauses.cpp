@@ -1,12 +1,6 @@
 #include "fight/fight_task.h"
 #include "graphics/render_state.h"
 
-namespace {
-
-constexpr int kHalfBrightness = 128;
-
-}  // namespace
-
 void gmGameTaskGame::setPause(const sMicroTask_Base& starter, PauseKind kind, int time,
                               bool pauseBackground) {
   switch (kind) {
@@ -27,13 +21,12 @@ void gmGameTaskGame::setPause(const sMicroTask_Base& starter, PauseKind kind, in
 // A Pause leaves the tint alone, so one that follows a SuperPause stays dark.
 void gmGameTaskGame::stepPause() {
   switch (pauseKind) {
-    case PauseKind::None: setTintColor(0, 0, 0); return clearTint();
+    case PauseKind::None: return setBrightness(Tint::kNeutralMultiplier);
     case PauseKind::Pause:
       if (!countDown(pauseTime)) clearPause();
       return;
     case PauseKind::SuperPause:
-      setTintColor(0, 0, 0);
-      setTint(kHalfBrightness, 0);
+      setBrightness(kSuperPauseBrightness);
       if (!countDown(superPauseTime)) endSuperPause();
       return;
   }

@@ -1,10 +1,11 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <span>
 
-#include "chara/projectile.h"
+#include "chara/chara.h"
+#include "chara/explod.h"
 #include "fight/fight_task.h"
-#include "fight/object_filters.h"
 
 namespace {
 
@@ -17,32 +18,32 @@ int countWhere(const List& list, Test test) {
 }
 
 template <typename Test>
-gmChara* findWhere(const std::vector<gmChara*>& list, Test test) {
+gmChara* findWhere(std::span<gmChara* const> list, Test test) {
   const auto found = std::ranges::find_if(list, test);
   return found != list.end() ? *found : nullptr;
 }
 
-template <typename T, typename Test>
-void collectWhere(const std::vector<T*>& list, std::vector<T*>& results, Test test) {
+template <typename List, typename T, typename Test>
+void collectWhere(const List& list, std::vector<T*>& results, Test test) {
   std::ranges::copy_if(list, std::back_inserter(results), test);
 }
 
 auto enemyOf(const gmChara& chara) {
-  return
-      [&](const gmChara* other) { return !other->finished && other->teamSide != chara.teamSide; };
+  return [&](const gmChara* other) {
+    return !other->isFinished() && other->teamSide != chara.teamSide;
+  };
 }
 
 auto onSideOf(const gmChara& chara) {
-  return
-      [&](const gmChara* other) { return !other->finished && other->teamSide == chara.teamSide; };
-}
-
-auto helperOf(const gmChara& chara, int id) {
-  return [&chara, id](const gmChara* helper) { return isFamilyHelper(*helper, chara, id); };
+  return [&](const gmChara* other) {
+    return !other->isFinished() && other->teamSide == chara.teamSide;
+  };
 }
 
 auto liveMark(int id) {
-  return [id](const TargetMark& mark) { return matchesId(id, mark.id) && mark.target.live(); };
+  return [id](const TargetMark& mark) {
+    return (id == kAnyId || mark.id == id) && mark.target.live();
+  };
 }
 
 }  // namespace
@@ -93,29 +94,26 @@ void gmGameTaskGame::collectCharacters(std::vector<gmChara*>& characters) const 
 }
 
 int gmGameTaskGame::countHelpers(const gmChara& chara, int id) const {
-  return countWhere(index_.helpers, helperOf(chara, id));
+  return index_.familyHelpers.countLive(chara.getRoot(), helperGroupId(id));
 }
 
 gmChara* gmGameTaskGame::findHelper(const gmChara& chara, int id) const {
-  return findWhere(index_.helpers, helperOf(chara, id));
+  return findWhere(index_.familyHelpers.members(chara.getRoot(), helperGroupId(id)), isAlive);
 }
 
 int gmGameTaskGame::countProjectiles(const gmChara& chara, int id) const {
-  return countWhere(index_.projectiles, [&](const gmProjectile* projectile) {
-    return matchesId(id, projectile->projId) && isInFamily(*projectile, chara);
-  });
+  return index_.familyProjectiles.countLive(chara.getRoot(), id);
 }
 
 void gmGameTaskGame::collectExplods(const gmChara& chara, std::vector<Explod*>& explods,
                                     int id) const {
-  collectWhere(index_.explods, explods, [&](const Explod* explod) {
-    return isScriptExplod(*explod, id) && isInFamily(*explod, chara);
-  });
+  collectWhere(
+      index_.familyExplods.members(chara.getRoot(), id), explods,
+      [](const Explod* explod) { return isAlive(explod) && explod->id != SYSTEM_EXPLOD_ID; });
 }
 
 int gmGameTaskGame::countExplods(const gmChara& chara, int id) const {
-  return countWhere(index_.explods,
-                    [&](const Explod* explod) { return isOwnExplod(*explod, chara, id); });
+  return index_.ownExplods.countLive(&chara, id);
 }
 
 int gmGameTaskGame::countTargets(const gmChara& chara, int id) const {

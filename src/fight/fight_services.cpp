@@ -1,24 +1,23 @@
 #include <utility>
 
+#include "chara/chara.h"
+#include "chara/explod.h"
 #include "fight/fight_resources.h"
 #include "fight/fight_task.h"
-#include "fight/object_filters.h"
 
 namespace {
 
-bool isSelected(const sMicroTask_Base& object, RemoveSelector selector, const gmChara& owner,
-                int id) {
-  if (selector == RemoveSelector::FamilyHelpers) {
-    return object.getKind() == TASK_HELPER &&
-           isFamilyHelper(static_cast<const gmChara&>(object), owner, id);
+template <typename T>
+void finishListed(std::span<T* const> objects) {
+  for (T* object : objects) {
+    if (!object->pending) object->finish();
   }
-  return object.getKind() == TASK_EXPLOD &&
-         isOwnExplod(static_cast<const Explod&>(object), owner, id);
 }
 
 }  // namespace
 
 void gmGameTaskGame::addObject(std::unique_ptr<sMicroTask_Base> object) {
+  object->pending = true;
   index_.add(*pendingTasks_.emplace_back(std::move(object)));
 }
 
@@ -27,27 +26,37 @@ void gmGameTaskGame::addHelper(std::unique_ptr<gmChara> helper) {
 }
 
 void gmGameTaskGame::removeObjects(RemoveSelector selector, const gmChara& owner, int id) {
-  for (const auto& object : microTasks_) {
-    if (isSelected(*object, selector, owner, id)) object->finished = true;
+  if (selector == RemoveSelector::FamilyHelpers) {
+    finishListed(index_.familyHelpers.members(owner.getRoot(), helperGroupId(id)));
+  } else {
+    finishListed(index_.ownExplods.members(&owner, id));
   }
 }
 
 void gmGameTaskGame::setExplodRemoveTime(const gmChara& chara, int id, int time) {
-  for (Explod* explod : index_.explods) {
-    if (matchesId(id, explod->id) && isInFamily(*explod, chara)) explod->removeTime = time;
+  for (Explod* explod : index_.familyExplods.members(chara.getRoot(), id)) {
+    if (isAlive(explod)) explod->removeTime = time;
   }
 }
 
 void gmGameTaskGame::removeExplodsOnGetHit(const gmChara& chara) {
-  for (Explod* explod : index_.explods) {
-    if (explod->removeOnGetHit && isInFamily(*explod, chara)) explod->finished = true;
+  for (Explod* explod : index_.familyExplods.members(chara.getRoot(), kAnyId)) {
+    if (explod->removeOnGetHit) explod->finish();
   }
 }
 
+gmHitDef& gmGameTaskGame::addHitDef(gmChara& owner, const HitDefParams& params) {
+  retireHitDefs(owner);
+  const auto& attack = hitDefs.emplace_back(std::make_shared<gmHitDef>());
+  static_cast<HitDefParams&>(*attack) = params;
+  attack->owner = &owner;
+  owner.latestAttack = attack;
+  return *attack;
+}
+
+// Each of the character's earlier ones was retired when the next was added.
 void gmGameTaskGame::retireHitDefs(const gmChara& owner) {
-  for (const auto& attack : hitDefs) {
-    if (attack->owner.get() == &owner) attack->retired = true;
-  }
+  if (const auto attack = owner.latestAttack.lock()) attack->retired = true;
 }
 
 gmSoundArchive* gmGameTaskGame::getCommonSounds() const {

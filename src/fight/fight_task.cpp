@@ -46,6 +46,7 @@ bool isBackgroundPaused() { return currentFight && currentFight->bgPaused; }
 gmGameTaskGame::gmGameTaskGame() {
   sortedDraw_ = true;
   defenders_.reserve(players.size() + kMaxHelpers);
+  for (std::vector<gmChara*>& opponents : opponents_) opponents.reserve(defenders_.capacity());
 }
 
 // A fatal exit unwinds past the main loop, which then never calls `exit`.
@@ -59,8 +60,8 @@ int gmGameTaskGame::init(int param) {
   fightResources_->load(findDataFile("fight.def"));
   getKeySystem().installStandardDevices();
 
-  next(param);
-  if (!lifebarScreen_) return next(kLeaveToTitleMenu);
+  if (param != kBuildFight || !buildFight()) return next(kLeaveToTitleMenu);
+  // A pause that a round-start state asked for does not count.
   clearPause();
   return 0;
 }

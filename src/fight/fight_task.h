@@ -18,10 +18,7 @@ class gmSpriteArchive;
 class gmStage;
 class LifebarScreen;
 struct gmHitDef;
-
-/// The id that matches every explod, projectile, target or helper. For helpers so does any id below
-/// 1.
-constexpr int kAnyId = -1;
+struct HitDefParams;
 
 /// What `gmGameTaskGame::removeObjects` removes.
 enum class RemoveSelector { FamilyHelpers, OwnExplods };
@@ -58,7 +55,7 @@ class gmGameTaskGame : public gmGameTask, private StageHost {
   RoundPhase getRoundPhase() const;
 
   /// Whether `object`, which is null or came out of a `TaskHandle`, still takes part in the fight.
-  static bool isAlive(const sMicroTask_Base* object) { return object && !object->finished; }
+  static bool isAlive(const sMicroTask_Base* object) { return object && !object->isFinished(); }
   /// The `AssertSpecialFlags` of all live characters and helpers together. While the fight is drawn
   /// this takes constant time.
   int getAssertSpecialFlags() const;
@@ -81,6 +78,8 @@ class gmGameTaskGame : public gmGameTask, private StageHost {
 
   /// Tries every hit definition on every character, and deletes those that are spent.
   void resolveHits();
+  /// Replaces the character's hit definition. The new one is tried from the next hit pass on.
+  gmHitDef& addHitDef(gmChara& owner, const HitDefParams& params);
   /// The character's hit definitions, but not its helpers', hit nothing from now on.
   void retireHitDefs(const gmChara& owner);
   /// Starts a pause; the time of the other kind is kept. `PauseKind::None` ends both.
@@ -108,7 +107,8 @@ class gmGameTaskGame : public gmGameTask, private StageHost {
   /// The fighters and then all helpers.
   void collectCharacters(std::vector<gmChara*>& characters) const;
 
-  // Spawned objects. The engine's own explods match no id.
+  // Spawned objects. The engine's own explods match no id, and every id below 1 matches all
+  // helpers.
 
   /// Of the character's family.
   int countHelpers(const gmChara& chara, int id) const;
@@ -145,8 +145,8 @@ class gmGameTaskGame : public gmGameTask, private StageHost {
   /// The ticks that are left of the round.
   int roundTimer = kRoundTicks;
 
-  /// Oldest first. A record that is appended is tried from the next hit pass on.
-  std::vector<std::unique_ptr<gmHitDef>> hitDefs;
+  /// Oldest first. It grows through `addHitDef` alone.
+  std::vector<std::shared_ptr<gmHitDef>> hitDefs;
 
   PauseKind pauseKind = PauseKind::None;
   int superPauseTime = 0;
@@ -169,6 +169,7 @@ class gmGameTaskGame : public gmGameTask, private StageHost {
   bool hidesBackground() const override;
   bool hidesForeground() const override;
 
+  void gatherDefenders();
   void mergePendingTasks();
   void sweepFinishedObjects();
   void stepPause();
@@ -198,8 +199,9 @@ class gmGameTaskGame : public gmGameTask, private StageHost {
 
   MicroTaskList pendingTasks_;
   ObjectIndex index_;
-  /// Whom the hit pass tries. It is a member to keep its capacity.
+  /// Whom the hit pass tries: everybody, and by side its enemies. Members keep their capacity.
   std::vector<gmChara*> defenders_;
+  std::array<std::vector<gmChara*>, 2> opponents_;
   /// No script runs during a draw, so the flags are gathered once for all objects.
   std::optional<int> flagsWhileDrawing_;
 

@@ -1,23 +1,52 @@
 #include "fight/object_index.h"
 
+#include <functional>
+
 #include "chara/chara.h"
 #include "chara/explod.h"
 #include "chara/projectile.h"
 
-void ObjectIndex::add(sMicroTask_Base& object) {
-  switch (object.getKind()) {
-    case TASK_GENERIC: return;
-    case TASK_PLAYER: return fighters.push_back(static_cast<gmChara*>(&object));
-    case TASK_HELPER: return helpers.push_back(static_cast<gmChara*>(&object));
-    case TASK_PROJECTILE: return projectiles.push_back(static_cast<gmProjectile*>(&object));
-    case TASK_EXPLOD: return explods.push_back(static_cast<Explod*>(&object));
+namespace {
+
+/// Calls `visit(groups, head, id, object)` for each way in which `object` is filed.
+template <typename Visit>
+void forEachFiling(ObjectIndex& index, sMicroTask_Base& object, Visit visit) {
+  const sMicroTask_Base* root = object.getRoot();
+  if (object.getKind() == TASK_HELPER) {
+    auto& helper = static_cast<gmChara&>(object);
+    visit(index.familyHelpers, root, helperGroupId(helper.id), helper);
+  } else if (object.getKind() == TASK_PROJECTILE) {
+    auto& projectile = static_cast<gmProjectile&>(object);
+    visit(index.familyProjectiles, root, projectile.projId, projectile);
+  } else if (object.getKind() == TASK_EXPLOD) {
+    auto& explod = static_cast<Explod&>(object);
+    visit(index.familyExplods, root, explod.id, explod);
+    if (explod.id != SYSTEM_EXPLOD_ID)
+      visit(index.ownExplods, explod.getOwner(), explod.id, explod);
   }
 }
 
+}  // namespace
+
+void ObjectIndex::add(sMicroTask_Base& object) {
+  if (object.getKind() == TASK_PLAYER) fighters.push_back(static_cast<gmChara*>(&object));
+  if (object.getKind() == TASK_HELPER) helpers.push_back(static_cast<gmChara*>(&object));
+  if (object.isFinished()) return;
+
+  forEachFiling(*this, object, [](auto& groups, auto head, int id, auto& member) {
+    groups.add(head, id, member);
+  });
+  object.onFinish = [this, &object] {
+    forEachFiling(*this, object,
+                  [](auto& groups, auto head, int id, auto&) { groups.noteFinished(head, id); });
+  };
+}
+
 void ObjectIndex::dropFinished() {
-  const auto isFinished = [](const sMicroTask_Base* object) { return object->finished; };
-  std::erase_if(fighters, isFinished);
-  std::erase_if(helpers, isFinished);
-  std::erase_if(explods, isFinished);
-  std::erase_if(projectiles, isFinished);
+  std::erase_if(fighters, std::mem_fn(&gmChara::isFinished));
+  std::erase_if(helpers, std::mem_fn(&gmChara::isFinished));
+  familyHelpers.dropFinished();
+  familyProjectiles.dropFinished();
+  familyExplods.dropFinished();
+  ownExplods.dropFinished();
 }

@@ -53,7 +53,7 @@ void gmGameTaskGame::stepIntro() {
 void gmGameTaskGame::stepReady() {
   if (countDown(phaseTimer_)) return;
   for (gmChara* fighter : players) {
-    fighter->ctrl = true;
+    fighter->setCtrl(true);
     fighter->requestedStateNo = kStateStand;
   }
   roundState = RoundState::Fighting;
@@ -75,7 +75,7 @@ void gmGameTaskGame::stepFighting() {
 }
 
 void gmGameTaskGame::closeRound() {
-  for (gmChara* fighter : players) fighter->ctrl = false;
+  for (gmChara* fighter : players) fighter->setCtrl(false);
   if (!std::ranges::all_of(players, hasComeToRest)) return;
 
   const auto [player1, player2] = players;

@@ -69,6 +69,11 @@ void setTransparent(bool on);
 void setTintColor(int r, int g, int b);
 void setTint(int multiplier, int amount);
 inline void clearTint() { setTint(Tint::kNeutralMultiplier, 0); }
+/// A tint towards black.
+inline void setBrightness(int multiplier) {
+  setTintColor(0, 0, 0);
+  setTint(multiplier, 0);
+}
 const Tint& getTint();
 
 /// The transform from camera space to the screen.

@@ -23,6 +23,8 @@ class gmCommand : public LineHandler {
   /// to `completedCommands`, in file order. `facing` is 1 for right and -1 for left.
   void matchCommands(int facing);
 
+  size_t commandCount() const { return tables_.size(); }
+
   /// Whose keys are matched: 0 or 1.
   int player = 0;
 

@@ -17,7 +17,7 @@ constexpr int kForEver = 100;
 /// The number of the update that finishes `object`, or `kForEver`.
 int updatesToFinish(sMicroTask_Base& object) {
   int updates = 0;
-  for (; !object.finished && updates < kForEver; ++updates) object.update(1);
+  for (; !object.isFinished() && updates < kForEver; ++updates) object.update(1);
   return updates;
 }
 
@@ -74,7 +74,7 @@ TEST(Explods, WaitForTheirOwnersHitPauseWhileTheOwnerIsThere) {
   helper.hitPauseTime = 50;
   const auto explod = drifting(helper);
   EXPECT_FALSE(explod->canMove());
-  helper.finished = true;
+  helper.finish();
   rig.step();
   EXPECT_TRUE(explod->canMove());
 

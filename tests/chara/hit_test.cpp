@@ -140,7 +140,7 @@ TEST(Hits, NeedTheBoxesToMeetAsTheyArePlaced) {
            }},
           {"no body box", Nothing, [](Clash& c) { c.defender.changeAnim(300, 1); }},
           {"nowhere", Nothing, [](Clash& c) { c.defender.pos.x = NAN; }},
-          {"owner finished", Nothing, [](Clash& c) { c.attacker.finished = true; }},
+          {"owner finished", Nothing, [](Clash& c) { c.attacker.finish(); }},
       },
       false);
 }

@@ -59,7 +59,7 @@ TEST(States, AStateOwnerThatHasLeftGivesTheCharacterItsOwnStatesBack) {
   rig.p1().setStateOwner(&helper);
   EXPECT_EQ(traceFrame(rig, rig.p1()), 2);
 
-  helper.finished = true;
+  helper.finish();
   rig.step();
   rig.spawnHelper(rig.p2());
   EXPECT_EQ(traceFrame(rig, rig.p1()), 1);
@@ -194,7 +194,7 @@ TEST(Binding, EndsWhenThePartnerLeaves) {
   FightRig rig;
   gmChara& helper = rig.spawnHelper(rig.p2());
   rig.p1().bindTo(&helper, -1, {7, 0}, 0);
-  helper.finished = true;
+  helper.finish();
   helper.pos.x = 100;
   rig.step(2);
   EXPECT_EQ(rig.p1().pos.x, 7);

@@ -69,7 +69,7 @@ TEST(TaskHandle, NeverResolvesToANewObjectAtTheSameAddress) {
   const TaskHandle<Probe> handle = &*slot;
   EXPECT_EQ(handle.live(), &*slot);
 
-  slot->finished = true;
+  slot->finish();
   EXPECT_EQ(handle.live(), nullptr);
   EXPECT_EQ(handle.get(), &*slot);
 

@@ -20,7 +20,7 @@ trigger2 = root, command = "a" && numexplod(3) && target, life
   explod->play(300);
   rig.fight().addObject(std::move(explod));
   // This attack has no boxes, so it is tried on everybody in every frame.
-  rig.fight().hitDefs.emplace_back(std::make_unique<gmHitDef>())->owner = &rig.p1();
+  rig.fight().addHitDef(rig.p1(), {});
   rig.p2().afterImage.time = -1;
   rig.p2().afterImage.length = 20;
   rig.hold(kKeyLeft);

@@ -34,8 +34,7 @@ struct FightFrame : testing::Test, FightRig {
     attacker.changeAnim(200, 1);
     attacker.moveType = MoveType::Attack;
     attacker.updateTransform();
-    gmHitDef& attack = *fight().hitDefs.emplace_back(std::make_unique<gmHitDef>());
-    attack.owner = &attacker;
+    gmHitDef& attack = fight().addHitDef(attacker, {});
     attack.attrStateBits = kAttrStanding;
     attack.attrAttack = kAttrNormal | kAttrAttack;
     attack.hitFlag = kHitFlagDefault;
@@ -69,7 +68,7 @@ TEST_F(FightFrame, OnlyTheFinishedAreDeleted) {
   const TaskHandle<gmChara> child = &spawnHelper(parent);
   const TaskHandle<gmChara> remembered = &parent;
   step();
-  parent.finished = true;
+  parent.finish();
   EXPECT_FALSE(fight().isAlive(&parent));
   step();
   EXPECT_EQ(remembered.get(), nullptr);
@@ -79,7 +78,7 @@ TEST_F(FightFrame, OnlyTheFinishedAreDeleted) {
 
 TEST_F(FightFrame, FinishedHelpersTakeUpRoomUntilTheyAreDeleted) {
   for (size_t count = 0; count < gmGameTaskGame::kMaxHelpers; ++count) {
-    spawnHelper(p1()).finished = true;
+    spawnHelper(p1()).finish();
   }
   fight().addHelper(p2().createHelper());
   EXPECT_EQ(fight().countHelpers(p2(), kAnyId), 0);
@@ -118,7 +117,7 @@ TEST_F(FightFrame, AnAttackDoesNotOutliveItsOwner) {
   helper.pos.x = -150;
   step();
   attackWith(helper);
-  helper.finished = true;
+  helper.finish();
   step();
   EXPECT_TRUE(fight().hitDefs.empty());
 }

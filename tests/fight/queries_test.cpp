@@ -93,8 +93,8 @@ TEST_F(FightQueries, ExplodsAreCountedAndRemovedByOwnerButCollectedByFamily) {
   EXPECT_THAT(list, ElementsAre(&helpers, &own, &helpers, &pending));
 
   fight().removeObjects(RemoveSelector::OwnExplods, p1(), kAnyId);
-  EXPECT_TRUE(own.finished);
-  EXPECT_FALSE(helpers.finished || spark.finished || pending.finished);
+  EXPECT_TRUE(own.isFinished());
+  EXPECT_FALSE(helpers.isFinished() || spark.isFinished() || pending.isFinished());
 }
 
 TEST_F(FightQueries, RemoveTimesAndHitsReachTheWholeFamilysExplods) {
@@ -108,8 +108,25 @@ TEST_F(FightQueries, RemoveTimesAndHitsReachTheWholeFamilysExplods) {
 
   helpers.removeOnGetHit = enemys.removeOnGetHit = true;
   fight().removeExplodsOnGetHit(p1());
-  EXPECT_TRUE(helpers.finished);
-  EXPECT_FALSE(spark.finished || enemys.finished);
+  EXPECT_TRUE(helpers.isFinished());
+  EXPECT_FALSE(spark.isFinished() || enemys.isFinished());
+}
+
+TEST_F(FightQueries, AnExplodThatOutlivesItsOwnerIsNeverAnothersOwn) {
+  gmChara& helper = spawnHelper(p1());
+  Explod& orphan = spawnExplod(helper, 7);
+  helper.finish();
+  EXPECT_EQ(fight().countExplods(helper, 7), 1);
+  step();
+  EXPECT_EQ(fight().countExplods(spawnHelper(p1()), kAnyId), 0);
+
+  spawnExplod(p1(), 7).finish();
+  std::vector<Explod*> list;
+  fight().collectExplods(p1(), list, 7);
+  EXPECT_THAT(list, ElementsAre(&orphan));
+  EXPECT_EQ(fight().countExplods(p1(), 7), 0);
+  orphan.finish();
+  step();
 }
 
 TEST_F(FightQueries, ProjectileIdZeroIsNoWildcard) {
@@ -126,7 +143,7 @@ TEST_F(FightQueries, ATargetThatIsGoneNeverComesBackAsAnother) {
   step();
   p1().hitState.targets = {{5, &helper}, {3, &p2()}, {5, &p2()}};
   EXPECT_THAT(targetsOfPlayer1(5), ElementsAre(&helper, &p2()));
-  helper.finished = true;
+  helper.finish();
   EXPECT_THAT(targetsOfPlayer1(5), ElementsAre(&p2()));
   step();
   spawnHelper(p2());

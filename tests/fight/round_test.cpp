@@ -77,7 +77,7 @@ TEST_F(Round, AHelperFreezesTheTimerWhileItLives) {
   helper.assertSpecialFlags = kAssertTimerFreeze;
   step(10);
   EXPECT_EQ(fight().roundTimer, 3600);
-  helper.finished = true;
+  helper.finish();
   step(10);
   EXPECT_EQ(fight().roundTimer, 3590);
 }

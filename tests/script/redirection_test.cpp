@@ -79,7 +79,7 @@ TEST(Redirection, NeverFollowsAParentThatIsGone) {
   rig.step();
   EXPECT_EQ(rig.run(child, 1), "1000,0f");
 
-  parent.finished = true;
+  parent.finish();
   EXPECT_EQ(rig.run(child, 1), "undefined,undefined");
   rig.step();
   rig.spawnHelper(rig.p1());
@@ -90,7 +90,7 @@ TEST(Redirection, AFinishedCharacterCannotEvenReadItself) {
   expectValues(
       [](ScriptRig& rig, gmChara*& reader) {
         reader = &rig.spawnHelper(rig.p1());
-        reader->finished = true;
+        reader->finish();
       },
       {{"life, root, life", "undefined,1000"}});
 }

@@ -20,8 +20,7 @@ gmChara& attacker(ScriptRig& rig) {
   me.hitState.attackDist = 100;
   me.hitState.guarded = 1;
   me.hitState.targets = {{0, &rig.p2()}};
-  rig.fight().hitDefs.push_back(std::make_unique<gmHitDef>());
-  rig.fight().hitDefs.back()->owner = &me;
+  rig.fight().addHitDef(me, {});
   return me;
 }
 

@@ -1,6 +1,3 @@
-#include <memory>
-#include <utility>
-
 #include "chara/chara.h"
 #include "controllers/combat/hit_def_params.h"
 #include "controllers/handlers.h"
@@ -14,18 +11,13 @@ int ctrlHitDef(vxEnv* env) {
     fatalExit();
   }
   gmChara& self = *env->getSelf();
-  auto attack = std::make_unique<gmHitDef>();
-  static_cast<HitDefParams&>(*attack) = readHitDefParams(env->params, self);
-  attack->owner = &self;
+  const HitDefParams attack = readHitDefParams(env->params, self);
 
   self.hitState.clearTargets();
-  self.hitState.attrStateBits = attack->attrStateBits;
-  self.hitState.attrAttack = attack->attrAttack;
+  self.hitState.attrStateBits = attack.attrStateBits;
+  self.hitState.attrAttack = attack.attrAttack;
 
-  if (gmGameTaskGame* fight = getCurrentFight()) {
-    fight->retireHitDefs(self);
-    fight->hitDefs.push_back(std::move(attack));
-  }
+  if (gmGameTaskGame* fight = getCurrentFight()) fight->addHitDef(self, attack);
   return kContinue;
 }
 

@@ -68,7 +68,7 @@ int ctrlChangeAnim2(vxEnv* env) {
 int ctrlDestroySelf(vxEnv* env) {
   gmChara& self = *env->getSelf();
   if (!self.isHelper()) return kContinue;
-  self.finished = true;
+  self.finish();
   if (gmGameTaskGame* fight = getCurrentFight()) fight->retireHitDefs(self);
   return kContinue;
 }

@@ -18,13 +18,12 @@ struct HoldRig : CombatRig {
 TEST(Targets, AThrowBindsSteersHurtsAndLetsGo) {
   const std::string thrown = "[Statedef 820]\nmovetype = H\n" + once("VarSet", {"var(3) = 77"}) +
                              when("Time = 5", "SelfState", {"value = 0"});
-  CombatRig rig({once("HitDef", {"attr = S, NT", "p1stateno = 1001"}),
-                 once("TargetBind", {"time = 3", "pos = 30, -20"}) +
-                     when("1", "PosAdd", {"x = -5"}) +
-                     when("Time = 1", "TargetState", {"value = 820"}) +
-                     when("Time = 4", "TargetLifeAdd", {"value = -70"}) +
-                     when("Time = 4", "TargetDrop")},
-                {.p1 = {.states = thrown}});
+  CombatRig rig(
+      {once("HitDef", {"attr = S, NT", "p1stateno = 1001"}),
+       once("TargetBind", {"time = 3", "pos = 30, -20"}) + when("1", "PosAdd", {"x = -5"}) +
+           when("Time = 1", "TargetState", {"value = 820"}) +
+           when("Time = 4", "TargetLifeAdd", {"value = -70"}) + when("Time = 4", "TargetDrop")},
+      {.p1 = {.states = thrown}});
   rig.land(0);
   rig.step();
   EXPECT_EQ(rig.p2().stateNo, 820);
@@ -76,14 +75,15 @@ TEST(Targets, OneThatWasHitTwiceIsPushedTwiceButTurnedOnce) {
     sVECTOR vel;
     int facing;
   };
-  for (const Row& row : {Row{once("TargetVelAdd", {"x = 1", "y = 2"}), {12, 24}, -1},
-                         {once("TargetVelSet", {"x = 1/0", "y = 2"}), {10, 2}, -1},
-                         {once("TargetFacing", {"value = 1"}), {-10, 20}, 1},
-                         {once("TargetFacing", {"value = -1"}), {10, 20}, -1},
-                         {once("TargetFacing", {"value = 0"}), {10, 20}, -1},
-                         {once("TargetFacing", {"value = 1"}) + once("TargetFacing", {"value = -2"}),
-                          {10, 20},
-                          -1}}) {
+  for (const Row& row :
+       {Row{once("TargetVelAdd", {"x = 1", "y = 2"}), {12, 24}, -1},
+        {once("TargetVelSet", {"x = 1/0", "y = 2"}), {10, 2}, -1},
+        {once("TargetFacing", {"value = 1"}), {-10, 20}, 1},
+        {once("TargetFacing", {"value = -1"}), {10, 20}, -1},
+        {once("TargetFacing", {"value = 0"}), {10, 20}, -1},
+        {once("TargetFacing", {"value = 1"}) + once("TargetFacing", {"value = -2"}),
+         {10, 20},
+         -1}}) {
     HoldRig rig(row.controller);
     rig.p1().hitState.targets.push_back({5, &rig.p2()});
     rig.p2().vel = {10, 20};
@@ -106,10 +106,10 @@ TEST(Targets, DroppingKeepsOnlyTheExcludedId) {
 }
 
 TEST(Targets, AHelperLendsItsRootsStates) {
-  CombatRig rig({once("Helper", {"stateno = 1001"}),
-                 kGrab + when("Time = 1", "TargetState", {"value = 1002"}) +
-                     when("Time = 1", "DestroySelf"),
-                 once("VarSet", {"var(0) = 1"})});
+  CombatRig rig(
+      {once("Helper", {"stateno = 1001"}),
+       kGrab + when("Time = 1", "TargetState", {"value = 1002"}) + when("Time = 1", "DestroySelf"),
+       once("VarSet", {"var(0) = 1"})});
   rig.play(0);
   rig.step(2);
   EXPECT_EQ(rig.p2().stateOwner.live(), &rig.p1());
@@ -124,7 +124,7 @@ TEST(Targets, OneThatHasLeftTheFightIsNeverTouched) {
   CombatRig rig({everything + once("TargetVelAdd", {"x = 1"}) + once("TargetVelSet", {"x = 1"})});
   gmChara& helper = rig.spawnHelper(rig.p2());
   rig.p1().hitState.targets.push_back({0, &helper});
-  helper.finished = true;
+  helper.finish();
   rig.step();
   rig.play(0);
   EXPECT_FALSE(rig.p1().bindPartner.isSet());

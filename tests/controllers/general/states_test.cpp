@@ -77,7 +77,7 @@ TEST(DestroySelf, RemovesAHelperWithItsAttackButNoFighter) {
   EXPECT_EQ(rig.fight().countHelpers(rig.p1(), kAnyId), 0);
   EXPECT_EQ(rig.p1().var[0], vxParam(1)) << "the helper finishes its frame";
   EXPECT_EQ(rig.p2().life, 1000);
-  EXPECT_FALSE(rig.p1().finished);
+  EXPECT_FALSE(rig.p1().isFinished());
 }
 
 TEST(AssertSpecial, FlagsAddUpUntilValueReplacesThem) {

@@ -71,7 +71,7 @@ TEST(ParentVar, WritesTheParentOnlyWhileItIsInTheFight) {
   rig.step(2);
   EXPECT_EQ(variablesOf(parent), "[ v3=2 f1=2f ]");
 
-  parent.finished = true;
+  parent.finish();
   rig.step(2);
   EXPECT_EQ(variablesOf(child), "[ ]");
   EXPECT_EQ(variablesOf(rig.p1()), "[ v9=1 ]");

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <map>
+#include <span>
+#include <vector>
+
+#include "core/micro_task.h"
+
+/// The id that matches every explod, projectile, target or helper.
+constexpr int kAnyId = -1;
+
+/// Objects filed by a character, their head, and by their id, so that a script that asks for some
+/// does not pay for the rest. Each object is in the group of its own id and in that of `kAnyId`.
+template <typename T>
+class ObjectGroups {
+ public:
+  /// `object` must be live, and `noteFinished` be told when it no longer is.
+  void add(const sMicroTask_Base* head, int id, T& object) {
+    forGroupsOf(head, id, [&](const Key& key) {
+      Group& group = groups_[key];
+      group.members.push_back(&object);
+      ++group.liveCount;
+    });
+  }
+
+  void noteFinished(const sMicroTask_Base* head, int id) {
+    forGroupsOf(head, id, [&](const Key& key) { --groups_.at(key).liveCount; });
+  }
+
+  int countLive(const sMicroTask_Base* head, int id) const { return find(head, id).liveCount; }
+
+  /// Oldest first, with those that have finished in this frame.
+  std::span<T* const> members(const sMicroTask_Base* head, int id) const {
+    return find(head, id).members;
+  }
+
+  /// To be called before the finished objects are deleted. A finished head's groups go with it,
+  /// since another character may be given its address.
+  void dropFinished() {
+    for (auto& [key, group] : groups_) {
+      if (std::ssize(group.members) == group.liveCount) continue;
+      std::erase_if(group.members, [](const T* object) { return object->isFinished(); });
+    }
+    std::erase_if(groups_, [](const auto& entry) {
+      return entry.second.members.empty() || entry.first.head->isFinished();
+    });
+  }
+
+ private:
+  struct Key {
+    const sMicroTask_Base* head;
+    int id;
+    auto operator<=>(const Key&) const = default;
+  };
+
+  struct Group {
+    std::vector<T*> members;
+    int liveCount = 0;
+  };
+
+  /// An object whose head has been deleted is in no group.
+  template <typename Visit>
+  static void forGroupsOf(const sMicroTask_Base* head, int id, Visit visit) {
+    if (!head) return;
+    visit({head, kAnyId});
+    if (id != kAnyId) visit({head, id});
+  }
+
+  const Group& find(const sMicroTask_Base* head, int id) const {
+    static const Group kNone;
+    const auto found = groups_.find({head, id});
+    return found != groups_.end() ? found->second : kNone;
+  }
+
+  std::map<Key, Group> groups_;
+};
