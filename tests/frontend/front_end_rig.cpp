@@ -215,7 +215,7 @@ PackFolder::PackFolder(const PackSetup& setup) : GameFolder({}) {
 }
 
 FrontEndRig::FrontEndRig(ScreenResult start, const PackSetup& setup) : folder_(setup) {
-  resetPlatform();
+  resetEngine();
   // A sound that has started stays on its channel until it has been looked at.
   SDL_PauseAudio(1);
   setNextTask(TaskKind::Title, toCode(start));

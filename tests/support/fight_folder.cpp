@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "controllers/install.h"
 #include "converter/converter.h"
 #include "pack/font_file.h"
 #include "pack/sound_file.h"
@@ -12,7 +13,9 @@
 #include "selection/game_mode.h"
 #include "selection/roster.h"
 #include "selection/select_result.h"
+#include "stage/camera.h"
 #include "support/block_art.h"
+#include "support/headless.h"
 
 namespace {
 
@@ -197,14 +200,21 @@ void compileCharacter(const std::string& stem, bool allowDroppedLines) {
                 << log.substr(complaint - std::min(complaint, kContext), 2 * kContext);
 }
 
+}  // namespace
+
+void resetEngine() {
+  resetPlatform();
+  installControllers();
+  getCamera().setPos(0, 0);
+  getCamera().stopShake();
+}
+
 void forgetSelection() {
   getSelectDef().clear();
   gmSelectResult = {};
   selectedPalette = {};
   setGameMode(GameMode::Arcade);
 }
-
-}  // namespace
 
 GameFolder::GameFolder(const FightSetup& setup) {
   writeSharedFiles(*this, setup);

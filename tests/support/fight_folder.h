@@ -58,6 +58,12 @@ enum RigColour {
   kRigText,
 };
 
+/// `resetPlatform`, with the camera and the controllers as they are after start-up.
+void resetEngine();
+
+/// Empties the roster, and forgets the picks and the game mode.
+void forgetSelection();
+
 /// A tiny game in a temporary folder, compiled by the real compiler, with its roster and picks
 /// installed. It is the working directory for as long as it exists.
 class GameFolder : public TempDir {

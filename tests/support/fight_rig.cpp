@@ -3,12 +3,9 @@
 #include <stdexcept>
 #include <utility>
 
-#include "controllers/install.h"
 #include "core/next_task.h"
 #include "graphics/screen.h"
 #include "input/key_system.h"
-#include "stage/camera.h"
-#include "support/headless.h"
 #include "support/held_keys.h"
 
 namespace {
@@ -18,10 +15,7 @@ constexpr int kPatience = 1000;
 
 }  // namespace
 
-FightRig::FightRig(const FightSetup& setup) : folder_(setup) {
-  installControllers();
-  restart();
-}
+FightRig::FightRig(const FightSetup& setup) : folder_(setup) { restart(); }
 
 FightRig::FightRig(std::string_view p1States, std::string_view p2States)
     : FightRig({.p1 = {.states = std::string(p1States)}, .p2 = {.states = std::string(p2States)}}) {
@@ -32,9 +26,7 @@ FightRig::~FightRig() = default;
 void FightRig::restart() {
   fight_ = std::make_unique<gmGameTaskGame>();
   ended_ = false;
-  resetPlatform();
-  getCamera().setPos(0, 0);
-  getCamera().stopShake();
+  resetEngine();
   setNextTask(TaskKind::Fight, gmGameTaskGame::kBuildFight);
   if (fight_->init(gmGameTaskGame::kBuildFight) != 0) throw std::runtime_error("No fight");
 }
