@@ -3,6 +3,7 @@
 
 BUILD_PACKAGES=(g++ cmake ninja-build libsdl1.2-dev libsdl-image1.2-dev libsdl-mixer1.2-dev)
 BENCH_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
+FUZZ_PACKAGES=(clang libclang-rt-dev llvm)
 CHECK_PACKAGES=(clang-format xvfb xauth xdotool)
 
 fail() {
