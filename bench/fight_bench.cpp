@@ -7,12 +7,34 @@
 
 namespace {
 
-constexpr int kFollowerState = 1000;
+constexpr int kHelperState = 1000;
 constexpr const char* kFollower = R"(
 [Statedef 1000]
 [State 1000, go with the parent]
 type = DestroySelf
 trigger1 = parent, life = 0
+)";
+
+/// Each asks about the others in every frame, and holds out an attack that touches nobody.
+constexpr const char* kBusybody = R"(
+[Statedef 1000]
+[State 1000, look around]
+type = DestroySelf
+trigger1 = numhelper = 0 || numexplod(1) > 1 || numproj || helper(100), life = 0
+[State 1000, show an effect]
+type = Explod
+trigger1 = time = 0
+anim = 0
+id = 1
+removetime = -1
+[State 1000, clear another]
+type = RemoveExplod
+trigger1 = 1
+id = 2
+[State 1000, attack]
+type = HitDef
+trigger1 = time = 0
+attr = S, NA
 )";
 
 long residentMegabytes() {
@@ -22,14 +44,14 @@ long residentMegabytes() {
   return resident * sysconf(_SC_PAGESIZE) >> 20;
 }
 
-/// One frame with a chain of helpers, each of which reads the one that spawned it.
-void runHelpers(benchmark::State& state, bool drawn) {
-  FightRig rig(kFollower);
+/// One frame with a chain of helpers, each spawned by the one before, that all run `states`.
+void runHelpers(benchmark::State& state, const char* states, bool drawn) {
+  FightRig rig(states);
   // An endless intro keeps the round from ending.
   rig.p1().assertSpecialFlags = kAssertIntro;
   gmChara* parent = &rig.p1();
   for (int count = 0; count < state.range(0); ++count) {
-    parent = &rig.spawnHelper(*parent, kFollowerState);
+    parent = &rig.spawnHelper(*parent, kHelperState, count + 1);
   }
   rig.step();
 
@@ -40,14 +62,18 @@ void runHelpers(benchmark::State& state, bool drawn) {
   state.SetLabel("process: " + std::to_string(residentMegabytes()) + " MB, limit 48");
 }
 
-void helpersStepped(benchmark::State& state) { runHelpers(state, false); }
-void helpersDrawn(benchmark::State& state) { runHelpers(state, true); }
+void helpersStepped(benchmark::State& state) { runHelpers(state, kFollower, false); }
+void helpersDrawn(benchmark::State& state) { runHelpers(state, kFollower, true); }
+void helpersBusy(benchmark::State& state) { runHelpers(state, kBusybody, false); }
 BENCHMARK(helpersStepped)->Arg(100)->Arg(1000);
 BENCHMARK(helpersDrawn)->Arg(100)->Arg(1000);
+BENCHMARK(helpersBusy)->Arg(100)->Arg(1000);
 
 const Ratio kStepped("1,000 helpers against 100, stepped", "helpersStepped/1000",
                      "helpersStepped/100", 15);
 const Ratio kDrawn("1,000 helpers against 100, stepped and drawn", "helpersDrawn/1000",
                    "helpersDrawn/100", 15);
+const Ratio kBusy("1,000 helpers against 100, asking and attacking", "helpersBusy/1000",
+                  "helpersBusy/100", 15);
 
 }  // namespace

@@ -1,8 +1,9 @@
+#include <algorithm>
 #include <optional>
 #include <string>
 
 #include "chara/chara.h"
-#include "core/def_read_token.h"
+#include "core/def_line.h"
 #include "graphics/air.h"
 #include "graphics/sound_archive.h"
 #include "graphics/sprite_archive.h"
@@ -50,9 +51,8 @@ std::optional<Palette> readPaletteFile(const Path& path) {
   if (!file || file->size() < 3 * kPaletteSize) return std::nullopt;
   ByteReader reader(*file);
   Palette palette;
-  for (auto colour = palette.rbegin(); colour != palette.rend(); ++colour) {
-    *colour = {reader.u8(), reader.u8(), reader.u8(), 0};
-  }
+  for (SDL_Color& colour : palette) colour = {reader.u8(), reader.u8(), reader.u8(), 0};
+  std::ranges::reverse(palette);
   return palette;
 }
 
@@ -70,15 +70,7 @@ std::optional<Palette> readPaletteFile(const Path& path) {
 }  // namespace
 
 int gmChara::handleLine(std::string_view line) {
-  CharaReadToken reader(line);
-  if (reader.expectToken(TokenKind::Section)) {
-    currentSection_ = reader.tokenText();
-  } else if (reader.expectToken(TokenKind::Word)) {
-    const std::string key = reader.tokenText();
-    if (!reader.expectToken(TokenKind::Equals)) return 0;
-    sDefMap::Values values = reader.readValueList();
-    if (!values.empty()) defMap->set(currentSection_, key, std::move(values));
-  }
+  fileDefLine(line, currentSection_, *defMap);
   return 0;
 }
 

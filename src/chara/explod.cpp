@@ -15,7 +15,8 @@ constexpr int kSystemSuperMoveTime = 99999;
 
 /// A spread of 0 draws no random number.
 float randomShift(int spread) {
-  return spread == 0 ? 0 : static_cast<float>(nextRandom() % spread - spread / 2);
+  const int shift = spread == 0 ? 0 : nextRandom() % spread - spread / 2;
+  return static_cast<float>(shift);
 }
 
 /// The x of a screen anchor plus the offset, from the centre of the screen. Only `Back` mirrors the

@@ -1,9 +1,7 @@
 #include "fight/fight_resources.h"
 
-#include <utility>
-
 #include "core/data_path.h"
-#include "core/def_read_token.h"
+#include "core/def_line.h"
 #include "platform/ascii.h"
 #include "platform/console.h"
 #include "platform/process.h"
@@ -35,7 +33,8 @@ int gmFight::handleLine(std::string_view line) {
   }
 
   if (outsideAnimBlock_) {
-    readKeyLine(line);
+    fileDefLine(line, currentSection_, defs);
+    loadHudSpritesOnceNamed();
   } else {
     hudAnims->handleLine(line);
   }
@@ -57,18 +56,6 @@ void gmFight::beginAnimBlock() {
     hudAnims->setSpriteArchive(hudSprites.get());
   }
   outsideAnimBlock_ = false;
-}
-
-void gmFight::readKeyLine(std::string_view line) {
-  CharaReadToken reader(line);
-  const Token first = reader.getToken();
-  if (first.kind == TokenKind::Section) currentSection_ = first.text;
-  if (first.kind != TokenKind::Word || !reader.expectToken(TokenKind::Equals)) return;
-
-  sDefMap::Values values = reader.readValueList();
-  if (values.empty()) return;
-  defs.set(currentSection_, first.text, std::move(values));
-  loadHudSpritesOnceNamed();
 }
 
 // The animation blocks further down need their sprites while they are read.

@@ -38,7 +38,6 @@ class gmFight : public LineHandler {
 
  private:
   void beginAnimBlock();
-  void readKeyLine(std::string_view line);
   void loadHudSpritesOnceNamed();
   void loadFont(int number);
   Path pathOf(std::string_view key) const;

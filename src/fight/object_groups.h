@@ -2,6 +2,7 @@
 
 #include <map>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "core/micro_task.h"
@@ -42,16 +43,14 @@ class ObjectGroups {
       std::erase_if(group.members, [](const T* object) { return object->isFinished(); });
     }
     std::erase_if(groups_, [](const auto& entry) {
-      return entry.second.members.empty() || entry.first.head->isFinished();
+      const auto& [key, group] = entry;
+      return group.members.empty() || key.first->isFinished();
     });
   }
 
  private:
-  struct Key {
-    const sMicroTask_Base* head;
-    int id;
-    auto operator<=>(const Key&) const = default;
-  };
+  /// A head and an id.
+  using Key = std::pair<const sMicroTask_Base*, int>;
 
   struct Group {
     std::vector<T*> members;

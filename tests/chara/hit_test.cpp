@@ -229,6 +229,21 @@ TEST(Hits, TripsHaveAStateOfTheirOwnAndTypeNoneHasNone) {
   }
 }
 
+TEST(Hits, TurnBothSidesBeforeTheVelocityIsTakenButGuardsTurnNobody) {
+  Clash clash;
+  clash.attack.p1Facing = clash.attack.p2Facing = -1;
+  const auto facings = [&] { return std::pair{clash.attacker.facing, clash.defender.facing}; };
+  clash.holdBack();
+  clash.strike();
+  EXPECT_EQ(facings(), std::pair(1, -1));
+
+  clash.defender.activeCommands.clear();
+  clash.strike();
+  EXPECT_EQ(facings(), std::pair(-1, 1));
+  EXPECT_EQ(clash.defender.hitState.gotVelocity.x, -1);
+  EXPECT_EQ(clash.defender.hitState.hitVelocity.x, -1);
+}
+
 TEST(Hits, DamageIsDividedByDefenceAndNeverWraps) {
   struct Row {
     int damage;

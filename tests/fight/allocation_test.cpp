@@ -9,8 +9,10 @@ TEST(FightAllocations, AFrameInWhichNothingIsSpawnedHitOrEnteredAllocatesNothing
 [Statedef 1000]
 [State 1000]
 type = DestroySelf
-trigger1 = parent, life = 0 || inguarddist || numhelper = 0 || enemynear, name = "Nobody"
+trigger1 = parent, life = 0 || numhelper = 0 || enemynear, name = "Nobody"
 trigger2 = root, command = "a" && numexplod(3) && target, life
+trigger3 = time > 50
+trigger3 = inguarddist
 )");
   rig.skipToFighting();
   for (int count = 0; count < 20; ++count) rig.spawnHelper(rig.p1(), 1000);
@@ -23,7 +25,6 @@ trigger2 = root, command = "a" && numexplod(3) && target, life
   rig.fight().addHitDef(rig.p1(), {});
   rig.p2().afterImage.time = -1;
   rig.p2().afterImage.length = 20;
-  rig.hold(kKeyLeft);
 
   const auto play = [&](int frames) {
     for (int frame = 0; frame < frames; ++frame) {
@@ -32,6 +33,9 @@ trigger2 = root, command = "a" && numexplod(3) && target, life
     }
   };
   play(2);
+  // The first command is completed, and the guard distance first asked for, in the frames that
+  // count.
+  rig.hold(kKeyLeft);
   const size_t before = allocationCount();
   ASSERT_GT(before, 0U);
   play(100);

@@ -30,7 +30,7 @@ struct FightFrame : testing::Test, FightRig {
   }
 
   /// Has `attacker` hold out an attack that does 10 damage.
-  void attackWith(gmChara& attacker) {
+  gmHitDef& attackWith(gmChara& attacker) {
     attacker.changeAnim(200, 1);
     attacker.moveType = MoveType::Attack;
     attacker.updateTransform();
@@ -41,6 +41,7 @@ struct FightFrame : testing::Test, FightRig {
     attack.affectTeam = AffectTeam::Enemy;
     attack.hitDamage = 10;
     attack.p1StateNo = attack.p2StateNo = attack.sparkNo = -1;
+    return attack;
   }
 };
 
@@ -99,6 +100,18 @@ TEST_F(FightFrame, AnAttackWaitsForContactThenHitsEveryoneItTouchesOnce) {
   EXPECT_EQ(p2().life, 990);
   EXPECT_EQ(bystander.life, 990);
   EXPECT_TRUE(fight().hitDefs.empty());
+}
+
+TEST_F(FightFrame, AnAttackReachesItsOwnSideOnlyIfItSaysSo) {
+  const gmChara& ally = spawnHelper(p1());
+  step();
+  for (const auto& [team, lives] : {std::pair{AffectTeam::Enemy, std::pair{1000, 990}},
+                                    {AffectTeam::Friend, {990, 990}},
+                                    {AffectTeam::Both, {980, 980}}}) {
+    attackWith(p1()).affectTeam = team;
+    step();
+    EXPECT_EQ(std::pair(ally.life, p2().life), lives);
+  }
 }
 
 TEST_F(FightFrame, RetiringSparesTheAttacksOfHelpers) {

@@ -8,8 +8,7 @@
 /// The text of one character's files. Each is laid over a small default.
 ///
 /// - States: 0, 120, 150, 152, 154, 170, 175, 180, 190, 5000, 5010, 5020, 5070 and 5080 exist and
-/// do
-///   nothing. A state of the same number in `states` replaces the default.
+///   do nothing. A state of the same number in `states` replaces the default.
 /// - Constants: life 1000, power 3000, ground widths 15 (front) and 10 (back), air widths 12 and 8,
 ///   attack.dist 160, sparkno 0, guard.sparkno 1, yaccel 0.5. Those in `constants` win.
 /// - Actions: 0 stands for ever with a body box of -10,-40 to 10,0. 200 adds an attack box of 0,-40
