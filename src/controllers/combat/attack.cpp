@@ -1,3 +1,5 @@
+// The character's own attack, and its counts of what the attack has hit.
+
 #include "chara/chara.h"
 #include "controllers/combat/hit_def_params.h"
 #include "controllers/handlers.h"

@@ -1,3 +1,5 @@
+// Tying the character to its parent, its root or a target.
+
 #include <algorithm>
 
 #include "chara/chara.h"
@@ -18,7 +20,7 @@ int bindHelperTo(gmChara* partner, const vxEnv* env) {
   return kContinue;
 }
 
-// The bind multiplies x by the facing once more, so a body point ends up not mirrored at all.
+/// The bind multiplies x by the facing once more, so a body point ends up not mirrored at all.
 sVECTOR bodyPointOffset(const gmChara& body, BindPoint point) {
   const auto at = [&](ConstantSlot x, ConstantSlot y) {
     return sVECTOR{static_cast<float>(body.facing) * body.getConstFloat(x), body.getConstFloat(y)};

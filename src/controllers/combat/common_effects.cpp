@@ -1,3 +1,5 @@
+// Effects from the fight's common animations, which play once and which no script can steer.
+
 #include <memory>
 #include <utility>
 

@@ -1,3 +1,5 @@
+// Making, steering and removing a script's own effects.
+
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -15,6 +17,7 @@
 namespace {
 
 constexpr int kSprPriorityLimit = 128;
+constexpr int kMaxLevel = 255;
 
 /// What Explod and ModifyExplod read alike. A setting that is not given stays as it is.
 void readSharedSettings(Explod& explod, const vxParams& params) {
@@ -61,12 +64,12 @@ void readShadow(Explod& explod, const vxParams& params) {
     explod.castsShadow = explod.shadowColor != 0;
     return;
   }
-  for (int& channel : colour) channel = std::clamp(channel, 0, 255);
+  for (int& channel : colour) channel = std::clamp(channel, 0, kMaxLevel);
   explod.shadowColor = packColour(colour[0], colour[1], colour[2]);
   explod.castsShadow = true;
 }
 
-// `Default` draws opaque, like any code that names no blend.
+/// `Default` draws opaque, like any code that names no blend.
 void readTrans(Explod& explod, const vxParams& params) {
   params.read(ifDefined(Param::Trans), explod.trans);
   const TransBlend blend = findTransBlend(explod.trans, params).value_or(TransBlend{});
@@ -75,8 +78,8 @@ void readTrans(Explod& explod, const vxParams& params) {
   explod.transDest = blend.dest;
 }
 
-void modifyFacing(int& facing, const vxParams& params, Param param) {
-  if (const auto value = params.findInt(param)) facing = std::clamp(*value, -1, 1);
+void modifyFacing(int& facing, const vxParams& params, Param key) {
+  if (const auto value = params.findInt(key)) facing = std::clamp(*value, -1, 1);
 }
 
 }  // namespace

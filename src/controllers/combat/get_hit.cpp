@@ -1,3 +1,5 @@
+// What a character does with the values of the last hit that it received.
+
 #include "chara/chara.h"
 #include "controllers/handlers.h"
 
@@ -21,9 +23,8 @@ int ctrlHitFallDamage(vxEnv* env) {
 
 int ctrlHitFallSet(vxEnv* env) {
   gmHitDef& state = env->getSelf()->hitState;
-  if (const int value = env->params.valueOr(Param::Value, -1); value >= 0) {
-    state.falling = value != 0;
-  }
+  const auto falls = env->params.findInt(Param::Value);
+  if (falls && *falls >= 0) state.falling = *falls != 0 ? 1 : 0;
   env->params.read(Param::XVel, state.fallXVelocity);
   env->params.read(Param::YVel, state.fallYVelocity);
   return kContinue;

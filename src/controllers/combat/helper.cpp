@@ -1,3 +1,6 @@
+// Spawning a helper: a second character that runs its parent's script.
+
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -10,6 +13,10 @@
 #include "stage/camera.h"
 
 namespace {
+
+/// A name this long is handed down as it is. A chain of helpers that each spawn the next can be
+/// endless, and every generation would add to it.
+constexpr size_t kFullNameLength = 1024;
 
 constexpr std::pair<Param, float gmChara::*> kSizes[] = {
     {Param::SizeGroundBack, &gmChara::groundBack},
@@ -26,7 +33,7 @@ struct Anchor {
   int facing;
 };
 
-// Unlike an explod's, a helper's offset from the front edge is mirrored too.
+/// Unlike an explod's, a helper's offset from the front edge is mirrored too.
 std::optional<Anchor> findAnchor(PosType type, const gmChara& reference) {
   const float centre = getCamera().x;
   switch (type) {
@@ -40,7 +47,7 @@ std::optional<Anchor> findAnchor(PosType type, const gmChara& reference) {
   }
 }
 
-// Offsets are whole numbers, and y is measured from a character whatever the anchor.
+/// Offsets are whole numbers, and y is measured from a character whatever the anchor.
 void place(gmChara& helper, const gmChara& parent, const vxParams& params) {
   const PosType type = params.valueOr(ifDefined(Param::PosType), PosType::P1);
   const gmChara& reference = referenceOf(parent, type);
@@ -50,26 +57,30 @@ void place(gmChara& helper, const gmChara& parent, const vxParams& params) {
   int x = 0;
   int y = 0;
   params.read(Param::Pos, x, y);
-  helper.pos.x = anchor->x + static_cast<float>(wrapMul(wrapAdd(x, anchor->ahead), anchor->facing));
+  helper.pos.x = anchor->x + static_cast<float>((int64_t{x} + anchor->ahead) * anchor->facing);
   helper.pos.y = reference.pos.y + static_cast<float>(y);
   helper.facing = wrapMul(params.valueOr(ifDefined(Param::Facing), 1), anchor->facing);
 }
 
 void overrideSizes(gmChara& helper, const vxParams& params) {
-  for (const auto& [param, size] : kSizes) {
-    if (const auto value = params.findInt(ifDefined(param))) {
+  for (const auto& [key, size] : kSizes) {
+    if (const auto value = params.findInt(ifDefined(key))) {
       helper.*size = static_cast<float>(*value);
     }
   }
 }
 
 std::string readName(const vxEnv* env) {
-  const auto index = env->params.findInt(Param::Name);
-  return index ? std::string(env->getString(*index)) : env->getSelf()->name + "'s helper";
+  if (const auto index = env->params.findInt(Param::Name)) {
+    return std::string(env->getString(*index));
+  }
+  const std::string& parentName = env->getSelf()->name;
+  return parentName.size() < kFullNameLength ? parentName + "'s helper" : parentName;
 }
 
 }  // namespace
 
+// `helpertype`, `ownpal` and the sizes that are not in `kSizes` have no effect.
 int ctrlHelper(vxEnv* env) {
   gmGameTaskGame& fight = *getCurrentFight();
   if (!fight.hasRoomForHelper()) return kContinue;

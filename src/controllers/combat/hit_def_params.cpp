@@ -1,9 +1,11 @@
 #include "controllers/combat/hit_def_params.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "chara/chara.h"
+#include "controllers/shake_defaults.h"
 
 namespace {
 
@@ -12,15 +14,6 @@ constexpr int kHighestPriority = 7;
 constexpr int kNoState = -1;
 constexpr int kNoId = -1;
 constexpr int kNoSoundGroup = -1;
-
-constexpr float kShakeFreq = 60;
-constexpr int kShakeAmpl = -4;
-
-/// A fast shake starts at its peak, or its samples could all fall on the wave's zeros.
-float defaultShakePhase(float freq) {
-  constexpr float kQuarterTurn = 90;
-  return freq >= kQuarterTurn ? kQuarterTurn : 0;
-}
 
 /// Many defaults are taken from members that were read earlier, so the order of the lines counts.
 class HitDefReader : private HitDefParams {
@@ -143,58 +136,58 @@ class HitDefReader : private HitDefParams {
     fallYVelocity = params_.valueOr(Param::FallYVelocity, -4.5f);
     fallRecover = definedOr(Param::FallRecover, 1);
     fallRecoverTime = definedOr(Param::FallRecoverTime, 4);
-    fallDamage = definedOr(Param::FallDamage, 0);
+    fallDamage = params_.findAmount(Param::FallDamage).value_or(0);
     fallKill = definedOr(Param::FallKill, 1);
   }
 
   void readShakes() {
     envShakeTime = nonNegativeOr(Param::EnvShakeTime, 0);
-    envShakeFreq = params_.valueOr(Param::EnvShakeFreq, kShakeFreq);
-    envShakeAmpl = params_.valueOr(Param::EnvShakeAmpl, kShakeAmpl);
+    envShakeFreq = params_.valueOr(Param::EnvShakeFreq, kDefaultShakeFreq);
+    envShakeAmpl = params_.valueOr(Param::EnvShakeAmpl, kDefaultShakeAmpl);
     envShakePhase = params_.valueOr(Param::EnvShakePhase, defaultShakePhase(envShakeFreq));
 
     fallEnvShakeTime = nonNegativeOr(Param::FallEnvShakeTime, 0);
-    fallEnvShakeFreq = params_.valueOr(Param::FallEnvShakeFreq, kShakeFreq);
-    fallEnvShakeAmpl = params_.valueOr(Param::FallEnvShakeAmpl, kShakeAmpl);
+    fallEnvShakeFreq = params_.valueOr(Param::FallEnvShakeFreq, kDefaultShakeFreq);
+    fallEnvShakeAmpl = params_.valueOr(Param::FallEnvShakeAmpl, kDefaultShakeAmpl);
     fallEnvShakePhase =
         params_.valueOr(Param::FallEnvShakePhase, defaultShakePhase(fallEnvShakeFreq));
   }
 
   template <typename T>
-  T definedOr(Param param, T fallback) const {
-    return params_.valueOr(ifDefined(param), fallback);
+  T definedOr(Param key, T fallback) const {
+    return params_.valueOr(ifDefined(key), fallback);
   }
 
   /// The bound does not apply to `fallback`.
-  int nonNegativeOr(Param param, int fallback) const {
-    const auto value = params_.findInt(param);
+  int nonNegativeOr(Param key, int fallback) const {
+    const auto value = params_.findInt(key);
     return value ? std::max(*value, 0) : fallback;
   }
 
-  std::array<int, 2> pauseTimesOr(Param param, std::array<int, 2> times) const {
-    params_.read(param, times);
+  std::array<int, 2> pauseTimesOr(Param key, std::array<int, 2> times) const {
+    params_.read(key, times);
     return {std::max(times[0], 0), std::max(times[1], 0)};
   }
 
-  // Damage that no int can hold must not come out negative, and heal.
+  /// Damage that no int can hold must not come out negative, and heal.
   int scaledDamage(size_t component) const {
     const float damage =
         params_.findFloat(Param::Damage, component).value_or(0) * attacker_.getAttackMul();
     return std::isnan(damage) ? 0 : clampToInt(damage);
   }
 
-  // A helper shares its root's constants.
-  void readSpark(Param param, ConstantSlot numberSlot, ConstantSlot prefixSlot, int& number,
+  /// The default is the root's, whose constants a helper shares.
+  void readSpark(Param key, ConstantSlot numberSlot, ConstantSlot prefixSlot, int& number,
                  int& common) const {
     number = attacker_.getConstInt(numberSlot);
     common = attacker_.getConstInt(prefixSlot) != kOwnResourcePrefix;
-    params_.read(param, number, common);
+    params_.read(key, number, common);
   }
 
   /// A reference is group, source, number. One that is incomplete names no sound.
-  void readSound(Param param, std::array<int, 2>& sound, int& common) const {
+  void readSound(Param key, std::array<int, 2>& sound, int& common) const {
     sound = {kNoSoundGroup, 0};
-    if (params_.values(param).size() >= 3) params_.read(param, sound[0], common, sound[1]);
+    if (params_.values(key).size() >= 3) params_.read(key, sound[0], common, sound[1]);
   }
 
   const vxParams& params_;

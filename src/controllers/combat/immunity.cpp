@@ -1,3 +1,5 @@
+// Which attacks the character accepts.
+
 #include <algorithm>
 #include <array>
 #include <span>
@@ -39,7 +41,8 @@ int ctrlHitOverride(vxEnv* env) {
   const vxParams& params = env->params;
   auto& overrides = env->getSelf()->hitState.overrides;
   const int slot = params.valueOr(Param::Slot, 0);
-  if (slot < 0 || slot >= std::ssize(overrides) || !params.has(Param::Attr)) return kContinue;
+  if (!isIndexOf(slot, static_cast<int>(overrides.size()))) return kContinue;
+  if (!params.has(Param::Attr)) return kContinue;
 
   overrides[slot] = {.stateNo = params.valueOr(ifDefined(Param::StateNo), -1),
                      .time = params.valueOr(ifDefined(Param::Time), 1),

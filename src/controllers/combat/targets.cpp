@@ -1,3 +1,5 @@
+// Acting on the character's targets: those whom its attack has hit, or who have guarded it.
+
 #include <algorithm>
 #include <vector>
 
@@ -7,8 +9,8 @@
 
 namespace {
 
-int readHitId(const vxParams& params, Param param) {
-  return std::max(params.valueOr(param, kAnyId), kAnyId);
+int readHitId(const vxParams& params, Param key) {
+  return std::max(params.valueOr(key, kAnyId), kAnyId);
 }
 
 /// The live targets that `id` selects, once for each time they were hit. Good until the next call.
@@ -20,7 +22,7 @@ const std::vector<gmChara*>& selectTargets(const vxEnv* env) {
   return targets;
 }
 
-int afterFallDefence(int amount, const gmChara& target) {
+int scaleByFallDefence(int amount, const gmChara& target) {
   return clampToInt(static_cast<float>(amount) *
                     target.getConstFloat(ConstantSlot::DataFallDefenceMul));
 }
@@ -61,7 +63,7 @@ int ctrlTargetLifeAdd(vxEnv* env) {
   const bool canKill = env->params.valueOr(Param::Kill, true);
   const bool absolute = env->params.valueOr(Param::Absolute, false);
   for (gmChara* target : selectTargets(env)) {
-    target->addLife(absolute ? *amount : afterFallDefence(*amount, *target), canKill);
+    target->addLife(absolute ? *amount : scaleByFallDefence(*amount, *target), canKill);
   }
   return kContinue;
 }

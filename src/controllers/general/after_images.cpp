@@ -1,4 +1,4 @@
-// These only fill in the settings; the character samples and draws its own trail.
+// The settings of the trail, which the character samples and draws by itself.
 
 #include <algorithm>
 #include <array>
@@ -69,8 +69,8 @@ int ctrlAfterImage(vxEnv* env) {
 
 // It can lengthen or end a trail, but not start one.
 int ctrlAfterImageTime(vxEnv* env) {
-  int time = kDefaultTime;
-  if (!env->params.read(Param::Time, time)) env->params.read(Param::Value, time);
+  const vxParams& params = env->params;
+  const int time = params.valueOr(Param::Time, params.valueOr(Param::Value, kDefaultTime));
   gmAfterImageSettings& trail = env->getSelf()->afterImage;
   if (trail.time != 0) trail.time = std::max(time, 1);
   return kContinue;

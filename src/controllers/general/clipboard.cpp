@@ -1,3 +1,5 @@
+// Writing the debug clipboard.
+
 #include "controllers/general/clipboard.h"
 
 #include <optional>

@@ -9,7 +9,7 @@
 namespace {
 
 float toRadians(float degrees) {
-  constexpr float kHalfTurnsPerDegree = 1.0F / 180;
+  constexpr float kHalfTurnsPerDegree = 1.0f / 180;
   return degrees * std::numbers::pi_v<float> * kHalfTurnsPerDegree;
 }
 

@@ -11,15 +11,15 @@
 namespace {
 
 /// An axis whose value is undefined is left alone.
-std::optional<float> findAxis(const vxEnv* env, Param axis) {
-  return env->params.findFloat(ifDefined(axis));
+std::optional<float> findAxis(const vxParams& params, Param axis) {
+  return params.findFloat(ifDefined(axis));
 }
 
 template <typename Combine>
 int changeVelocity(vxEnv* env, Combine combine) {
   sVECTOR& vel = env->getSelf()->vel;
-  if (const auto x = findAxis(env, Param::X)) vel.x = combine(vel.x, *x);
-  if (const auto y = findAxis(env, Param::Y)) vel.y = combine(vel.y, *y);
+  if (const auto x = findAxis(env->params, Param::X)) vel.x = combine(vel.x, *x);
+  if (const auto y = findAxis(env->params, Param::Y)) vel.y = combine(vel.y, *y);
   return kContinue;
 }
 
@@ -55,17 +55,18 @@ int ctrlTurn(vxEnv* env) {
 
 int ctrlPosAdd(vxEnv* env) {
   gmChara& self = *env->getSelf();
-  if (const auto forward = findAxis(env, Param::X)) {
+  if (const auto forward = findAxis(env->params, Param::X)) {
     moveTo(self, &sVECTOR::x, self.pos.x + *forward * static_cast<float>(self.facing));
   }
-  if (const auto down = findAxis(env, Param::Y)) moveTo(self, &sVECTOR::y, self.pos.y + *down);
+  if (const auto down = findAxis(env->params, Param::Y))
+    moveTo(self, &sVECTOR::y, self.pos.y + *down);
   return kContinue;
 }
 
 int ctrlPosSet(vxEnv* env) {
   gmChara& self = *env->getSelf();
-  if (const auto x = findAxis(env, Param::X)) moveTo(self, &sVECTOR::x, getCamera().x + *x);
-  if (const auto y = findAxis(env, Param::Y)) moveTo(self, &sVECTOR::y, *y);
+  if (const auto x = findAxis(env->params, Param::X)) moveTo(self, &sVECTOR::x, getCamera().x + *x);
+  if (const auto y = findAxis(env->params, Param::Y)) moveTo(self, &sVECTOR::y, *y);
   return kContinue;
 }
 

@@ -15,7 +15,7 @@ constexpr int kDefaultSuperPauseTime = 30;
 /// An action of the common effects.
 constexpr int kDefaultSuperPauseAction = 30;
 
-void showSuperPauseEffect(gmGameTaskGame& fight, gmChara& self, const vxParams& params) {
+void showSuperPauseEffect(gmChara& self, const vxParams& params) {
   int action = kDefaultSuperPauseAction;
   ResourceSource source = ResourceSource::Common;
   params.read(Param::Anim, action, source);
@@ -25,10 +25,10 @@ void showSuperPauseEffect(gmGameTaskGame& fight, gmChara& self, const vxParams& 
   if (source != ResourceSource::Own) effect->useCommonEffects();
   effect->play(action);
   effect->updateTransform();
-  fight.addObject(std::move(effect));
+  getCurrentFight()->addObject(std::move(effect));
 }
 
-void playSuperPauseSound(const gmGameTaskGame& fight, const gmChara& self, const vxParams& params) {
+void playSuperPauseSound(const gmChara& self, const vxParams& params) {
   int group = -1;
   ResourceSource source = ResourceSource::Common;
   int number = 0;
@@ -36,15 +36,13 @@ void playSuperPauseSound(const gmGameTaskGame& fight, const gmChara& self, const
   if (group < 0) return;
 
   const gmSoundArchive* archive =
-      source == ResourceSource::Own ? self.soundArchive : fight.getCommonSounds();
+      source == ResourceSource::Own ? self.soundArchive : getCurrentFight()->getCommonSounds();
   if (archive) archive->play(kSystemChannelGroup, group, number);
 }
 
 }  // namespace
 
 int ctrlPause(vxEnv* env) {
-  gmGameTaskGame* fight = getCurrentFight();
-  if (!fight) return kContinue;
   gmChara& self = *env->getSelf();
   const vxParams& params = env->params;
 
@@ -53,18 +51,16 @@ int ctrlPause(vxEnv* env) {
   const bool pauseBackground = params.valueOr(Param::PauseBG, true);
   self.pauseMoveTime = time ? std::min(moveTime, *time) : moveTime;
   self.stepInPause = false;
-  fight->setPause(self, PauseKind::Pause, time.value_or(0), pauseBackground);
+  getCurrentFight()->setPause(self, PauseKind::Pause, time.value_or(0), pauseBackground);
   return kContinue;
 }
 
 // `darken` and `p2defmul` have no effect.
 int ctrlSuperPause(vxEnv* env) {
-  gmGameTaskGame* fight = getCurrentFight();
-  if (!fight) return kContinue;
   gmChara& self = *env->getSelf();
   const vxParams& params = env->params;
-  showSuperPauseEffect(*fight, self, params);
-  playSuperPauseSound(*fight, self, params);
+  showSuperPauseEffect(self, params);
+  playSuperPauseSound(self, params);
 
   // Unlike PowerAdd, this may leave the power below 0 or above its maximum.
   self.power = saturatingAdd(self.power, params.findAmount(Param::PowerAdd).value_or(0));
@@ -72,6 +68,6 @@ int ctrlSuperPause(vxEnv* env) {
   self.superMoveTime = params.valueOr(Param::MoveTime, 0);
   self.stepInPause = false;
   const int time = params.valueOr(ifDefined(Param::Time), kDefaultSuperPauseTime);
-  fight->setPause(self, PauseKind::SuperPause, time, /*pauseBackground=*/true);
+  getCurrentFight()->setPause(self, PauseKind::SuperPause, time, /*pauseBackground=*/true);
   return kContinue;
 }

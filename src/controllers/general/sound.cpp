@@ -1,4 +1,4 @@
-// A script's channel numbers count within its side's group of mixer channels.
+// Playing, placing and stopping sounds. A script's channels count within its side's mixer group.
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kPlayOnce = 0;
 constexpr int kLoopForEver = -1;
+/// In place of the mixer channel, which panning then ignores.
+constexpr int kNotPlayed = -1;
 
 /// The volumes of the two speakers.
 struct Balance {
@@ -26,7 +28,7 @@ Balance balanceAt(float offset) {
   constexpr float kFullVolume = 255;
   constexpr float kCentre = 127;
   const float right =
-      std::isnan(offset) ? kCentre : std::clamp(kCentre + offset, 0.0F, kFullVolume);
+      std::isnan(offset) ? kCentre : std::clamp(kCentre + offset, 0.0f, kFullVolume);
   return {truncToInt(kFullVolume - right), truncToInt(right)};
 }
 
@@ -48,12 +50,12 @@ const gmSoundArchive* findArchive(const gmChara& self, ResourceSource source) {
   return fight ? fight->getCommonSounds() : nullptr;
 }
 
-/// Plays the sound that `value` names by group, source and number. Gives the mixer channel, or -1.
+/// Plays the sound that `value` names by group, source and number. Gives the mixer channel.
 int startSound(const gmChara& self, const vxParams& params, int channel) {
   const auto sound = params.values(Param::Value);
-  if (sound.size() < 3) return -1;
+  if (sound.size() < 3) return kNotPlayed;
   const gmSoundArchive* archive = findArchive(self, sound[1].as<ResourceSource>());
-  if (!archive) return -1;
+  if (!archive) return kNotPlayed;
   const int loops = params.valueOr(Param::Loop, false) ? kLoopForEver : kPlayOnce;
   return archive->play(self.channelGroup(), sound[0].toInt(), sound[2].toInt(), channel, loops);
 }

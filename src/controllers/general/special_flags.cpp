@@ -1,3 +1,5 @@
+// The flags by which a script holds up the round, hides things or forbids guarding.
+
 #include "chara/chara.h"
 #include "controllers/handlers.h"
 

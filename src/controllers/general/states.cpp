@@ -69,6 +69,6 @@ int ctrlDestroySelf(vxEnv* env) {
   gmChara& self = *env->getSelf();
   if (!self.isHelper()) return kContinue;
   self.finish();
-  if (gmGameTaskGame* fight = getCurrentFight()) fight->retireHitDefs(self);
+  getCurrentFight()->retireHitDefs(self);
   return kContinue;
 }

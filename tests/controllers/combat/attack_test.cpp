@@ -9,8 +9,8 @@ namespace {
 using Pair = std::array<int, 2>;
 
 /// The record that a HitDef with these lines hands to the fight.
-HitDefParams recordOf(const Lines& params, const std::string& constants = "") {
-  CombatRig rig({once("HitDef", params)}, {.p1 = {.constants = constants}});
+HitDefParams recordOf(const std::string& params, const std::string& constants = "") {
+  CombatRig rig({"HitDef @0; " + params}, {.p1 = {.constants = constants}});
   rig.play(0);
   return *rig.fight().hitDefs.at(0);
 }
@@ -74,12 +74,13 @@ TEST(HitDef, EveryParameterHasItsOwnMemberAndDefault) {
   };
 #undef MEMBER
 
-  Lines numbered = {"attr = S, NA"};
-  Lines undefined = numbered;
+  std::string numbered = "attr = S, NA";
+  std::string undefined = numbered;
   const HitDefParams defaults = recordOf(numbered);
   for (const Row& row : rows) {
-    numbered.push_back(row.keyword + (" = " + std::to_string(100 + (&row - rows))));
-    undefined.push_back(row.keyword + std::string(" = 1/0"));
+    const std::string line = std::string("; ") + row.keyword + " = ";
+    numbered += line + std::to_string(100 + (&row - rows));
+    undefined += line + "1/0";
   }
   const HitDefParams given = recordOf(numbered);
   const HitDefParams givenUndefined = recordOf(undefined);
@@ -93,11 +94,11 @@ TEST(HitDef, EveryParameterHasItsOwnMemberAndDefault) {
 }
 
 TEST(HitDef, DefaultsFollowTheParametersTheyDependOn) {
-  const HitDefParams record =
-      recordOf({"attr = SC, NT, SA", "animtype = Up", "ground.type = Trip", "pausetime = -5, 8",
-                "guard.pausetime = 3", "ground.slidetime = 6", "ground.hittime = 7", "fall = 1",
-                "ground.velocity = -5, -3", "air.velocity = -2, -4", "down.velocity = 9",
-                "envshake.freq = 90", "fall.envshake.freq = 89.5"});
+  const HitDefParams record = recordOf(
+      "attr = SC, NT, SA; animtype = Up; ground.type = Trip; pausetime = -5, 8;"
+      "guard.pausetime = 3; ground.slidetime = 6; ground.hittime = 7; fall = 1;"
+      "ground.velocity = -5, -3; air.velocity = -2, -4; down.velocity = 9;"
+      "envshake.freq = 90; fall.envshake.freq = 89.5");
   EXPECT_EQ(record.attrStateBits, kAttrStanding | kAttrCrouching);
   EXPECT_EQ(record.attrAttack, kAttrNormal | kAttrThrow);
   EXPECT_TRUE(record.hitOnce);
@@ -115,7 +116,7 @@ TEST(HitDef, DefaultsFollowTheParametersTheyDependOn) {
   EXPECT_EQ(record.envShakePhase, 90);
   EXPECT_EQ(record.fallEnvShakePhase, 0);
 
-  const HitDefParams fromAir = recordOf({"attr = A, NA", "ground.velocity = -5"});
+  const HitDefParams fromAir = recordOf("attr = A, NA; ground.velocity = -5");
   EXPECT_EQ(fromAir.groundCornerPush, 0);
   EXPECT_EQ(fromAir.forceStand, 0);
   EXPECT_EQ(fromAir.fallAnimType, AnimTypeCode::Back);
@@ -123,25 +124,26 @@ TEST(HitDef, DefaultsFollowTheParametersTheyDependOn) {
 }
 
 TEST(HitDef, GivenValuesAreBounded) {
-  const HitDefParams high = recordOf({"attr = S", "priority = 9, Miss", "p2stateno = -1"});
+  const HitDefParams high = recordOf("attr = S; priority = 9, Miss; p2stateno = -1");
   EXPECT_EQ(high.priority, 7);
   EXPECT_EQ(high.priorityKind, PriorityKind::Miss);
   EXPECT_EQ(high.p2StateNo, 0);
 
-  const HitDefParams low = recordOf({"attr = S", "priority = 0", "air.hittime = -3"});
+  const HitDefParams low = recordOf("attr = S; priority = 0; air.hittime = -3");
   EXPECT_EQ(low.priority, 1);
   EXPECT_EQ(low.priorityKind, PriorityKind::Hit);
   EXPECT_EQ(low.airHitTime, 0);
 }
 
 TEST(HitDef, SparksAndSoundsKnowWhoseTheyAre) {
-  const HitDefParams defaults = recordOf({"attr = S, NA"}, "sparkno = S7\nguard.sparkno = 8\n");
+  const HitDefParams defaults = recordOf("attr = S, NA", "sparkno = S7\nguard.sparkno = 8\n");
   EXPECT_EQ((Pair{defaults.sparkNo, defaults.sparkCommon}), (Pair{7, 0}));
   EXPECT_EQ((Pair{defaults.guardSparkNo, defaults.guardSparkCommon}), (Pair{8, 1}));
   EXPECT_EQ(defaults.hitSound, (Pair{-1, 0}));
 
-  const HitDefParams given = recordOf({"attr = S, NA", "sparkno = 3", "guard.sparkno = S4",
-                                       "hitsound = S5, 6", "guardsound = 7, 8"});
+  const HitDefParams given = recordOf(
+      "attr = S, NA; sparkno = 3; guard.sparkno = S4; hitsound = S5, 6;"
+      "guardsound = 7, 8");
   EXPECT_EQ((Pair{given.sparkNo, given.sparkCommon}), (Pair{3, 1}));
   EXPECT_EQ((Pair{given.guardSparkNo, given.guardSparkCommon}), (Pair{4, 0}));
   EXPECT_EQ(given.hitSound, (Pair{5, 6}));
@@ -150,15 +152,16 @@ TEST(HitDef, SparksAndSoundsKnowWhoseTheyAre) {
 }
 
 TEST(HitDef, WithoutAttrEndsTheProgram) {
-  CombatRig rig({once("HitDef", {"damage = 5"})});
+  CombatRig rig({"HitDef @0; damage = 5"});
   const console::Capture output;
   EXPECT_THROW(rig.play(0), FatalExit);
   EXPECT_EQ(output.text(), "attrがない\n");
 }
 
 TEST(HitDef, HitsOnceInTheNextFrameWithScaledDamage) {
-  CombatRig rig({once("HitDef", {"attr = S, NA", "damage = 11, 3", "numhits = 2"}) +
-                 when("Time = 3", "HitAdd", {"value = 5"}) + when("Time = 3", "MoveHitReset")});
+  CombatRig rig(
+      {"HitDef @0; attr = S, NA; damage = 11, 3; numhits = 2 | HitAdd @3; value = 5"
+       " | MoveHitReset @3"});
   rig.p1().setAttackMul(1.5f);
   rig.play(0);
   EXPECT_EQ(rig.p2().life, 1000);
@@ -179,7 +182,7 @@ TEST(HitDef, HitsOnceInTheNextFrameWithScaledDamage) {
 
 TEST(HitDef, IsGuardedOnlyWhereItsGuardFlagSays) {
   for (const auto& [flag, life] : {std::pair{"guardflag = M", 997}, {"guardflag = L", 989}}) {
-    CombatRig rig({once("HitDef", {"attr = S, NA", "damage = 11, 3", flag})});
+    CombatRig rig({std::string("HitDef @0; attr = S, NA; damage = 11, 3; ") + flag});
     rig.hold(kKeyRight, 1);
     rig.land(0);
     EXPECT_EQ(rig.p2().life, life) << flag;
@@ -187,25 +190,25 @@ TEST(HitDef, IsGuardedOnlyWhereItsGuardFlagSays) {
 }
 
 TEST(HitDef, DamageTooLargeForAnIntStillHurts) {
-  CombatRig rig({once("HitDef", {"attr = S, NA", "damage = 2147483647"})});
+  CombatRig rig({"HitDef @0; attr = S, NA; damage = 2147483647"});
   rig.p1().setAttackMul(4);
   rig.land(0);
   EXPECT_EQ(rig.p2().life, 0);
 }
 
 TEST(HitDef, ReplacesItsOwnersAttackAndTargetsButNotItsHelpers) {
-  CombatRig rig({once("HitDef", {"attr = S, NA", "damage = 100"}) +
-                     once("HitDef", {"attr = S, NA", "damage = 10"}) +
-                     once("Helper", {"stateno = 1001"}) + when("Time = 1", "HitDef", {"attr = S"}),
-                 once("HitDef", {"attr = S, NA", "damage = 1"})});
+  CombatRig rig(
+      {"HitDef @0; attr = S, NA; damage = 100 | HitDef @0; attr = S, NA; damage = 10"
+       " | Helper @0; stateno = 1001 | HitDef @1; attr = S",
+       "HitDef @0; attr = S, NA; damage = 1"});
   rig.land(0);
   EXPECT_EQ(rig.p2().life, 989);
   EXPECT_EQ(rig.fight().countTargets(rig.p1(), kAnyId), 0);
 }
 
 TEST(HitDef, DoesNotOutliveAHelperThatDestroyedItself) {
-  CombatRig rig({once("Helper", {"stateno = 1001"}),
-                 once("DestroySelf") + once("HitDef", {"attr = S, NA", "damage = 10"})});
+  CombatRig rig(
+      {"Helper @0; stateno = 1001", "DestroySelf @0 | HitDef @0; attr = S, NA; damage = 10"});
   rig.land(0);
   EXPECT_EQ(rig.p2().life, 1000);
   EXPECT_TRUE(rig.fight().hitDefs.empty());

@@ -7,30 +7,15 @@
 
 namespace {
 
-FightSetup withMoves(FightSetup setup, const Lines& moves) {
+FightSetup withMoves(FightSetup setup, const std::vector<std::string>& moves) {
   int number = CombatRig::kFirstMove;
-  for (const std::string& move : moves) setup.p1.states += attackState(number++, move);
+  for (const std::string& move : moves) setup.p1.states += attackStateOf(number++, move);
   return setup;
 }
 
 }  // namespace
 
-std::string when(std::string_view trigger, std::string_view type, const Lines& params) {
-  std::string text = "[State 0]\ntype = " + std::string(type) + "\ntrigger1 = ";
-  text.append(trigger) += '\n';
-  for (const std::string& line : params) text += line + '\n';
-  return text;
-}
-
-std::string once(std::string_view type, const Lines& params) {
-  return when("Time = 0", type, params);
-}
-
-std::string attackState(int number, const std::string& controllers) {
-  return "[Statedef " + std::to_string(number) + "]\nmovetype = A\nanim = 200\n" + controllers;
-}
-
-CombatRig::CombatRig(const Lines& moves, FightSetup setup)
+CombatRig::CombatRig(const std::vector<std::string>& moves, FightSetup setup)
     : FightRig(withMoves(std::move(setup), moves)) {
   skipToFighting();
   step();

@@ -1,21 +1,11 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "chara/explod.h"
+#include "controllers/state_text.h"
 #include "support/fight_rig.h"
-
-using Lines = std::vector<std::string>;
-
-/// The text of a controller that fires whenever `trigger` holds.
-std::string when(std::string_view trigger, std::string_view type, const Lines& params = {});
-/// The text of a controller that fires as its state is entered.
-std::string once(std::string_view type, const Lines& params = {});
-
-/// A state that keeps its targets, and reaches the enemy with its attack box.
-std::string attackState(int number, const std::string& controllers);
 
 /// A fight in its fighting phase, in which player 1 has a list of moves. It stands at -40 facing
 /// right, and player 2 at 40 facing left.
@@ -24,8 +14,8 @@ class CombatRig : public FightRig {
   /// Move n is the attack state `kFirstMove` + n.
   static constexpr int kFirstMove = 1000;
 
-  /// Each move is the text of its controllers.
-  explicit CombatRig(const Lines& moves, FightSetup setup = {});
+  /// Each move is a list of controllers, in the shorthand of state_text.h.
+  explicit CombatRig(const std::vector<std::string>& moves, FightSetup setup = {});
 
   /// Runs the frame in which the character, or player 1, starts a move.
   void play(int move) { play(move, p1()); }

@@ -8,17 +8,12 @@ namespace {
 
 /// Player 1 has made one explod of its endless action 0 with these lines.
 struct ExplodRig : CombatRig {
-  explicit ExplodRig(const Lines& params, const std::string& nextMove = "")
-      : CombatRig({once("Explod", withAnim(params)), nextMove}) {}
+  explicit ExplodRig(const std::string& params, const std::string& nextMove = "")
+      : CombatRig({"Explod @0; anim = 0; " + params, nextMove}) {}
 
   Explod& make() {
     play(0);
     return *explods().at(0);
-  }
-
-  static Lines withAnim(Lines lines) {
-    lines.push_back("anim = 0");
-    return lines;
   }
 };
 
@@ -30,10 +25,14 @@ TEST(Explod, IsPlacedAndTurnedByItsPositionType) {
     int turn;
   };
   // Both fighters face left. The explod has moved once when the frame ends.
-  for (const Row& row : {Row{"p1", -50, -20, -1}, {"p2", 30, -20, -1}, {"front", -150, -220, 1},
-                         {"back", 150, -220, -1}, {"left", -150, -220, 1}, {"right", 170, -220, 1}}) {
+  for (const Row& row : {Row{"p1", -50, -20, -1},
+                         {"p2", 30, -20, -1},
+                         {"front", -150, -220, 1},
+                         {"back", 150, -220, -1},
+                         {"left", -150, -220, 1},
+                         {"right", 170, -220, 1}}) {
     SCOPED_TRACE(row.type);
-    ExplodRig rig({"pos = 10, -20", "vel = 2", "accel = 1", std::string("postype = ") + row.type});
+    ExplodRig rig(std::string("pos = 10, -20; vel = 2; accel = 1; postype = ") + row.type);
     rig.p1().turn();
     const Explod& explod = rig.make();
     const auto turn = static_cast<float>(row.turn);
@@ -44,7 +43,7 @@ TEST(Explod, IsPlacedAndTurnedByItsPositionType) {
 }
 
 TEST(Explod, ByDefaultPlaysOnceAndStandsStillInPauses) {
-  ExplodRig rig({"facing = 1/0", "removetime = 1/0"});
+  ExplodRig rig("facing = 1/0; removetime = 1/0");
   const Explod& explod = rig.make();
   EXPECT_EQ(explod.pos, rig.p1().pos);
   EXPECT_EQ(std::tuple(explod.id, explod.facing, explod.bindTime), std::tuple(0, 1, 0));
@@ -56,10 +55,11 @@ TEST(Explod, ByDefaultPlaysOnceAndStandsStillInPauses) {
 }
 
 TEST(Explod, TakesItsSettings) {
-  ExplodRig rig({"id = 2.9", "vfacing = -3", "velocity = 1, 2", "vel = 8, 9", "scale = 2",
-                 "sprpriority = 500", "ontop = 1", "removetime = 9", "supermove = 1",
-                 "supermovetime = 4", "pausemovetime = 5", "removeongethit = 1",
-                 "ignorehitpause = 0", "trans = addalpha", "alpha = 300, 7"});
+  ExplodRig rig(
+      "id = 2.9; vfacing = -3; velocity = 1, 2; vel = 8, 9; scale = 2;"
+      "sprpriority = 500; ontop = 1; removetime = 9; supermove = 1;"
+      "supermovetime = 4; pausemovetime = 5; removeongethit = 1; ignorehitpause = 0;"
+      "trans = addalpha; alpha = 300, 7");
   const Explod& explod = rig.make();
   EXPECT_EQ(std::tuple(explod.id, explod.vFacing, explod.removeTime), std::tuple(2, -3, 8));
   EXPECT_EQ(explod.vel, (sVECTOR{1, 2}));
@@ -77,14 +77,14 @@ TEST(Explod, ShadowIsThreeClampedChannels) {
                                      {"shadow = 300, -1, 64", 0xff0040},
                                      {"shadow = 16", 0x100000},
                                      {"shadow = -1", kNone}}) {
-    ExplodRig rig({line});
+    ExplodRig rig(line);
     const Explod& explod = rig.make();
     EXPECT_EQ(explod.castsShadow ? explod.shadowColor : kNone, colour) << line;
   }
 }
 
 TEST(Explod, RandomDrawsOnlyForTheAxesThatSpread) {
-  ExplodRig rig({"random = 0, 101"});
+  ExplodRig rig("random = 0, 101");
   restartRandom();
   const int first = nextRandom();
   restartRandom();
@@ -92,8 +92,7 @@ TEST(Explod, RandomDrawsOnlyForTheAxesThatSpread) {
 }
 
 TEST(Explod, WithoutAnimAbandonsTheState) {
-  CombatRig rig({once("Explod", {"anim = 12345"}) + once("Explod", {"id = 1"}) +
-                 once("Explod", {"anim = 0"})});
+  CombatRig rig({"Explod @0; anim = 12345 | Explod @0; id = 1 | Explod @0; anim = 0"});
   const console::Capture output;
   rig.play(0);
   EXPECT_EQ(output.text(), "Explod animが定義されていません。\n");
@@ -101,13 +100,12 @@ TEST(Explod, WithoutAnimAbandonsTheState) {
 }
 
 TEST(ModifyExplod, ChangesOnlyWhatItIsGiven) {
-  ExplodRig rig({"pos = 1, -40", "scale = 1, 3", "vel = 1, 2", "sprpriority = 4", "bindtime = -1",
-                 "postype = p2", "removetime = -1"},
-                once("ModifyExplod", {"pos = 30", "scale = 2", "velocity = 5", "ontop = 1",
-                                      "bindtime = 1/0", "facing = 5", "vfacing = 1/0",
-                                      "removetime = 0"}) +
-                    when("Time = 1", "ModifyExplod", {"sprpriority = -300"}) +
-                    when("Time = 2", "ModifyExplod", {"ontop = 0"}));
+  ExplodRig rig(
+      "pos = 1, -40; scale = 1, 3; vel = 1, 2; sprpriority = 4; bindtime = -1;"
+      "postype = p2; removetime = -1",
+      "ModifyExplod @0; pos = 30; scale = 2; velocity = 5; ontop = 1; bindtime = 1/0;"
+      "facing = 5; vfacing = 1/0; removetime = 0"
+      " | ModifyExplod @1; sprpriority = -300 | ModifyExplod @2; ontop = 0");
   const Explod& explod = rig.make();
   rig.play(1);
   EXPECT_EQ(explod.pos, (sVECTOR{10, 0, 1}));
@@ -121,10 +119,11 @@ TEST(ModifyExplod, ChangesOnlyWhatItIsGiven) {
 }
 
 TEST(Explods, AreModifiedAcrossTheFamilyButRemovedOnlyByTheirOwnerOnceListed) {
-  const auto make = [](const char* id) { return once("Explod", {"anim = 0", id}); };
-  CombatRig rig({make("id = 1") + make("id = 2") + once("Helper", {"stateno = 1001"}),
-                 make("id = 1") + once("ModifyExplod", {"id = 1", "scale = 4"}) +
-                     when("1", "RemoveExplod")});
+  CombatRig rig(
+      {"Explod @0; anim = 0; id = 1 | Explod @0; anim = 0; id = 2"
+       " | Helper @0; stateno = 1001",
+       "Explod @0; anim = 0; id = 1 | ModifyExplod @0; id = 1; scale = 4"
+       " | RemoveExplod"});
   rig.play(0);
   ASSERT_EQ(rig.explods(1).size(), 2);
   for (const Explod* explod : rig.explods()) EXPECT_EQ(explod->scaleX, explod->id == 1 ? 4 : 1);
@@ -137,26 +136,26 @@ TEST(Explods, AreModifiedAcrossTheFamilyButRemovedOnlyByTheirOwnerOnceListed) {
 TEST(ExplodBindTime, SetsTheRemoveTime) {
   // The explod has counted one frame off when the frame ends.
   for (const auto& [params, left] :
-       std::vector<std::pair<Lines, int>>{{{"id = 1/0"}, 0},
-                                          {{"id = 3", "value = 9"}, 8},
-                                          {{"time = 5", "value = 9"}, 4},
-                                          {{"id = 4"}, Explod::kRemoveAtAnimEnd}}) {
-    ExplodRig rig({"id = 3"}, once("ExplodBindTime", params));
+       std::vector<std::pair<std::string, int>>{{"id = 1/0", 0},
+                                                {"id = 3; value = 9", 8},
+                                                {"time = 5; value = 9", 4},
+                                                {"id = 4", Explod::kRemoveAtAnimEnd}}) {
+    ExplodRig rig("id = 3", "ExplodBindTime @0; " + params);
     rig.make();
     rig.play(1);
-    EXPECT_EQ(rig.explods().at(0)->removeTime, left) << testing::PrintToString(params);
+    EXPECT_EQ(rig.explods().at(0)->removeTime, left) << params;
   }
 }
 
 TEST(CommonEffects, AreDrawnWhereTheyWereMadeUntilTheirActionEnds) {
-  const std::string outOfReach = when("1", "RemoveExplod") + when("1", "ModifyExplod", {"vel = 9"});
+  const std::string outOfReach = " | RemoveExplod | ModifyExplod; vel = 9";
   for (const auto& [controller, area] : std::vector<std::pair<std::string, const char*>>{
-           {once("GameMakeAnim", {"value = 100", "pos = 5, -10"}), "113,188 4x4"},
-           {once("GameMakeAnim", {"pos = 5, -10", "under = 1"}), "none"},
-           {once("GameMakeAnim", {"pos = 50, -10", "under = 1"}), "68,188 4x4"},
-           {once("GameMakeAnim", {"value = 12345"}), "none"},
-           {once("MakeDust"), "118,198 4x4"},
-           {once("MakeDust", {"pos = 10, -5", "pos2 = -10, -15"}), "108,183 24x14"}}) {
+           {"GameMakeAnim @0; value = 100; pos = 5, -10", "113,188 4x4"},
+           {"GameMakeAnim @0; pos = 5, -10; under = 1", "none"},
+           {"GameMakeAnim @0; pos = 50, -10; under = 1", "68,188 4x4"},
+           {"GameMakeAnim @0; value = 12345", "none"},
+           {"MakeDust @0", "118,198 4x4"},
+           {"MakeDust @0; pos = 10, -5; pos2 = -10, -15", "108,183 24x14"}}) {
     CombatRig rig({controller + outOfReach});
     rig.p1().turn();
     rig.play(0);

@@ -18,10 +18,14 @@ TEST(Helper, IsPlacedByItsPositionType) {
     int facing;
   };
   // The parent faces left at -40, -5 and the enemy right at 40, 0.
-  for (const Row& row : {Row{"p1", -70, -25, 1}, {"p2", 70, -20, -1}, {"front", -190, -25, 1},
-                         {"back", 130, -25, 1}, {"left", -130, -25, -1}, {"right", 190, -25, -1}}) {
-    CombatRig rig({once("Helper", {"pos = 30.9, -20.9", "facing = -1",
-                                   std::string("postype = ") + row.type})});
+  for (const Row& row : {Row{"p1", -70, -25, 1},
+                         {"p2", 70, -20, -1},
+                         {"front", -190, -25, 1},
+                         {"back", 130, -25, 1},
+                         {"left", -130, -25, -1},
+                         {"right", 190, -25, -1}}) {
+    CombatRig rig(
+        {std::string("Helper @0; pos = 30.9, -20.9; facing = -1; postype = ") + row.type});
     rig.p1().turn();
     rig.p2().turn();
     rig.p1().pos.y = -5;
@@ -32,10 +36,11 @@ TEST(Helper, IsPlacedByItsPositionType) {
 }
 
 TEST(Helper, StartsItsStateInTheFrameOfItsMaking) {
-  CombatRig rig({once("Helper", {"id = 7", "name = \"Orb\"", "stateno = 1001", "keyctrl = 1",
-                                 "supermovetime = 3", "pausemovetime = 4", "size.air.back = 1/0",
-                                 "size.ground.front = 25.5", "size.shadowoffset = 6"}),
-                 once("Helper", {"id = 8"})});
+  CombatRig rig(
+      {"Helper @0; id = 7; name = \"Orb\"; stateno = 1001; keyctrl = 1;"
+       "supermovetime = 3; pausemovetime = 4; size.air.back = 1/0;"
+       "size.ground.front = 25.5; size.shadowoffset = 6",
+       "Helper @0; id = 8"});
   rig.play(0);
   const gmChara& orb = helperOf(rig, 7);
   EXPECT_EQ(orb.name, "Orb");
@@ -51,15 +56,25 @@ TEST(Helper, StartsItsStateInTheFrameOfItsMaking) {
 }
 
 TEST(Helper, ThatSpawnsItsSuccessorLetsTheFrameEnd) {
-  CombatRig rig({once("Helper", {"stateno = 1000"})});
+  CombatRig rig({"Helper @0; stateno = 1000"});
   rig.play(0);
   EXPECT_EQ(rig.fight().countHelpers(rig.p1(), kAnyId), gmGameTaskGame::kMaxHelpers);
 }
 
+TEST(Helper, ANameStopsGrowingAlongAnEndlessChain) {
+  CombatRig rig({"Helper @0; stateno = 1000"});
+  rig.play(0);
+  std::vector<gmChara*> characters;
+  rig.fight().collectCharacters(characters);
+  EXPECT_EQ(characters.at(3)->name, "Alpha's helper's helper");
+  EXPECT_EQ(characters.back()->name, characters.at(200)->name);
+}
+
 TEST(Binding, AHelperFollowsForItsTime) {
-  for (const auto& [time, x] : {std::pair{"time = 1/0", -10}, {"time = 3", -8}, {"time = -1", -5}}) {
-    CombatRig rig({once("Helper", {"stateno = 1001"}) + when("Time > 0", "PosAdd", {"x = 1"}),
-                   once("BindToParent", {"pos = 30, -50", "facing = -5", time})});
+  for (const auto& [time, x] :
+       {std::pair{"time = 1/0", -10}, {"time = 3", -8}, {"time = -1", -5}}) {
+    CombatRig rig({"Helper @0; stateno = 1001 | PosAdd; trigger1 = time > 0; x = 1",
+                   std::string("BindToParent @0; pos = 30, -50; facing = -5; ") + time});
     rig.p2().pos.x = 100;
     rig.play(0);
     rig.step(5);
@@ -69,9 +84,9 @@ TEST(Binding, AHelperFollowsForItsTime) {
 }
 
 TEST(Binding, WithoutAPartnerAnEarlierBindGoesOn) {
-  CombatRig rig({once("Helper", {"stateno = 1001"}) + once("BindToRoot", {"pos = 9"}),
-                 once("Helper", {"stateno = 1002", "pos = 50, 0"}) + once("DestroySelf"),
-                 once("BindToRoot", {"pos = 5", "time = -1"}) + when("1", "BindToParent")});
+  CombatRig rig({"Helper @0; stateno = 1001 | BindToRoot @0; pos = 9",
+                 "Helper @0; stateno = 1002; pos = 50, 0 | DestroySelf @0",
+                 "BindToRoot @0; pos = 5; time = -1 | BindToParent"});
   rig.play(0);
   EXPECT_EQ(rig.p1().pos.x, -40);
   rig.p1().pos.x = -60;

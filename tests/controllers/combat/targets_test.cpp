@@ -5,7 +5,7 @@
 
 namespace {
 
-const std::string kGrab = once("HitDef", {"attr = S, NT", "id = 5", "sparkno = -1"});
+const std::string kGrab = "HitDef @0; attr = S, NT; id = 5; sparkno = -1";
 
 /// Player 1 has hit player 2 with id 5. Its move 1 is `controllers`.
 struct HoldRig : CombatRig {
@@ -16,14 +16,11 @@ struct HoldRig : CombatRig {
 };
 
 TEST(Targets, AThrowBindsSteersHurtsAndLetsGo) {
-  const std::string thrown = "[Statedef 820]\nmovetype = H\n" + once("VarSet", {"var(3) = 77"}) +
-                             when("Time = 5", "SelfState", {"value = 0"});
-  CombatRig rig(
-      {once("HitDef", {"attr = S, NT", "p1stateno = 1001"}),
-       once("TargetBind", {"time = 3", "pos = 30, -20"}) + when("1", "PosAdd", {"x = -5"}) +
-           when("Time = 1", "TargetState", {"value = 820"}) +
-           when("Time = 4", "TargetLifeAdd", {"value = -70"}) + when("Time = 4", "TargetDrop")},
-      {.p1 = {.states = thrown}});
+  const std::string thrown = hitStateOf(820, "VarSet @0; var(3) = 77 | SelfState @5; value = 0");
+  CombatRig rig({"HitDef @0; attr = S, NT; p1stateno = 1001",
+                 "TargetBind @0; time = 3; pos = 30, -20 | PosAdd; x = -5"
+                 " | TargetState @1; value = 820 | TargetLifeAdd @4; value = -70 | TargetDrop @4"},
+                {.p1 = {.states = thrown}});
   rig.land(0);
   rig.step();
   EXPECT_EQ(rig.p2().stateNo, 820);
@@ -41,27 +38,27 @@ TEST(Targets, AThrowBindsSteersHurtsAndLetsGo) {
 
 TEST(Targets, LifeIsScaledByFallDefenceAndKeptInBounds) {
   for (const auto& [params, life] :
-       std::vector<std::pair<Lines, int>>{{{"value = -100"}, 434},
-                                          {{"value = -100", "absolute = 1"}, 400},
-                                          {{"value = -900", "kill = 0"}, 1},
-                                          {{"value = -900"}, 0},
-                                          {{"value = 2147483647", "absolute = 1"}, 1000},
-                                          {{"value = 100000.0 * 100000"}, 1000},
-                                          {{"value = -3", "id = 5"}, 498},
-                                          {{"value = -3", "id = -7"}, 498},
-                                          {{"value = -3", "id = 4"}, 500},
-                                          {{"value = -3", "id = 1/0"}, 500}}) {
-    HoldRig rig(once("TargetLifeAdd", params), {.p2 = {.constants = "fall.defence_up = 50\n"}});
+       std::vector<std::pair<std::string, int>>{{"value = -100", 434},
+                                                {"value = -100; absolute = 1", 400},
+                                                {"value = -900; kill = 0", 1},
+                                                {"value = -900", 0},
+                                                {"value = 2147483647; absolute = 1", 1000},
+                                                {"value = 100000.0 * 100000", 1000},
+                                                {"value = -3; id = 5", 498},
+                                                {"value = -3; id = -7", 498},
+                                                {"value = -3; id = 4", 500},
+                                                {"value = -3; id = 1/0", 500}}) {
+    HoldRig rig("TargetLifeAdd @0; " + params, {.p2 = {.constants = "fall.defence_up = 50\n"}});
     rig.p2().life = 500;
     rig.play(1);
-    EXPECT_EQ(rig.p2().life, life) << testing::PrintToString(params);
+    EXPECT_EQ(rig.p2().life, life) << params;
   }
 }
 
 TEST(Targets, PowerStaysInBounds) {
-  HoldRig rig(once("TargetPowerAdd", {"value = -100"}) +
-              when("Time = 1", "TargetPowerAdd", {"value = 2147483647"}) +
-              when("Time = 2", "TargetPowerAdd", {"value = -5000"}));
+  HoldRig rig(
+      "TargetPowerAdd @0; value = -100 | TargetPowerAdd @1; value = 2147483647"
+      " | TargetPowerAdd @2; value = -5000");
   rig.p1().requestedStateNo = CombatRig::kFirstMove + 1;
   for (const int power : {2900, 3000, 0}) {
     rig.step();
@@ -76,14 +73,12 @@ TEST(Targets, OneThatWasHitTwiceIsPushedTwiceButTurnedOnce) {
     int facing;
   };
   for (const Row& row :
-       {Row{once("TargetVelAdd", {"x = 1", "y = 2"}), {12, 24}, -1},
-        {once("TargetVelSet", {"x = 1/0", "y = 2"}), {10, 2}, -1},
-        {once("TargetFacing", {"value = 1"}), {-10, 20}, 1},
-        {once("TargetFacing", {"value = -1"}), {10, 20}, -1},
-        {once("TargetFacing", {"value = 0"}), {10, 20}, -1},
-        {once("TargetFacing", {"value = 1"}) + once("TargetFacing", {"value = -2"}),
-         {10, 20},
-         -1}}) {
+       {Row{"TargetVelAdd @0; x = 1; y = 2", {12, 24}, -1},
+        {"TargetVelSet @0; x = 1/0; y = 2", {10, 2}, -1},
+        {"TargetFacing @0; value = 1", {-10, 20}, 1},
+        {"TargetFacing @0; value = -1", {10, 20}, -1},
+        {"TargetFacing @0; value = 0", {10, 20}, -1},
+        {"TargetFacing @0; value = 1 | TargetFacing @0; value = -2", {10, 20}, -1}}) {
     HoldRig rig(row.controller);
     rig.p1().hitState.targets.push_back({5, &rig.p2()});
     rig.p2().vel = {10, 20};
@@ -95,21 +90,20 @@ TEST(Targets, OneThatWasHitTwiceIsPushedTwiceButTurnedOnce) {
 
 TEST(Targets, DroppingKeepsOnlyTheExcludedId) {
   for (const auto& [params, left] :
-       std::vector<std::pair<Lines, int>>{{{"excludeid = -9", "keepone = 0"}, 0},
-                                          {{"excludeid = 5"}, 1},
-                                          {{"excludeid = 5", "keepone = 0"}, 2}}) {
-    HoldRig rig(once("TargetDrop", params));
+       std::vector<std::pair<std::string, int>>{{"excludeid = -9; keepone = 0", 0},
+                                                {"excludeid = 5", 1},
+                                                {"excludeid = 5; keepone = 0", 2}}) {
+    HoldRig rig("TargetDrop @0; " + params);
     for (const int id : {6, 5}) rig.p1().hitState.targets.push_back({id, &rig.p2()});
     rig.play(1);
-    EXPECT_EQ(rig.fight().countTargets(rig.p1(), kAnyId), left) << testing::PrintToString(params);
+    EXPECT_EQ(rig.fight().countTargets(rig.p1(), kAnyId), left) << params;
   }
 }
 
 TEST(Targets, AHelperLendsItsRootsStates) {
-  CombatRig rig(
-      {once("Helper", {"stateno = 1001"}),
-       kGrab + when("Time = 1", "TargetState", {"value = 1002"}) + when("Time = 1", "DestroySelf"),
-       once("VarSet", {"var(0) = 1"})});
+  CombatRig rig({"Helper @0; stateno = 1001",
+                 kGrab + " | TargetState @1; value = 1002 | DestroySelf @1",
+                 "VarSet @0; var(0) = 1"});
   rig.play(0);
   rig.step(2);
   EXPECT_EQ(rig.p2().stateOwner.live(), &rig.p1());
@@ -117,11 +111,10 @@ TEST(Targets, AHelperLendsItsRootsStates) {
 }
 
 TEST(Targets, OneThatHasLeftTheFightIsNeverTouched) {
-  std::string everything = once("BindToTarget") + once("TargetBind");
-  for (const char* type : {"TargetFacing", "TargetLifeAdd", "TargetPowerAdd", "TargetState"}) {
-    everything += once(type, {"value = -1"});
-  }
-  CombatRig rig({everything + once("TargetVelAdd", {"x = 1"}) + once("TargetVelSet", {"x = 1"})});
+  CombatRig rig(
+      {"BindToTarget | TargetBind | TargetFacing; value = -1"
+       " | TargetLifeAdd; value = -1 | TargetPowerAdd; value = -1"
+       " | TargetState; value = -1 | TargetVelAdd; x = 1 | TargetVelSet; x = 1"});
   gmChara& helper = rig.spawnHelper(rig.p2());
   rig.p1().hitState.targets.push_back({0, &helper});
   helper.finish();
@@ -132,8 +125,7 @@ TEST(Targets, OneThatHasLeftTheFightIsNeverTouched) {
 }
 
 TEST(Targets, HoldingOneAndSteeringAnExplodAllocatesNothing) {
-  HoldRig rig(once("Explod", {"anim = 0"}) + when("1", "TargetBind", {"pos = 40, 0"}) +
-              when("1", "ModifyExplod", {"scale = 2, 2"}));
+  HoldRig rig("Explod @0; anim = 0 | TargetBind; pos = 40, 0 | ModifyExplod; scale = 2, 2");
   rig.play(1);
   const size_t before = allocationCount();
   rig.step(10);
@@ -142,15 +134,15 @@ TEST(Targets, HoldingOneAndSteeringAnExplodAllocatesNothing) {
 
 TEST(BindToTarget, PlacesAtABodyPointThatIsNotMirrored) {
   for (const auto& [params, pos] :
-       std::vector<std::pair<Lines, sVECTOR>>{{{"pos = 30, -1"}, {10, -1, 1}},
-                                              {{"pos = 30, -1, Mid"}, {5, -61, 1}},
-                                              {{"pos = 0, 0, Head", "id = 5"}, {47, -90, 1}},
-                                              {{"id = 1/0"}, {40, 0, 1}},
-                                              {{"id = 2"}, {-40, 0, 1}}}) {
-    HoldRig rig(once("BindToTarget", params),
+       std::vector<std::pair<std::string, sVECTOR>>{{"pos = 30, -1", {10, -1, 1}},
+                                                    {"pos = 30, -1, Mid", {5, -61, 1}},
+                                                    {"pos = 0, 0, Head; id = 5", {47, -90, 1}},
+                                                    {"id = 1/0", {40, 0, 1}},
+                                                    {"id = 2", {-40, 0, 1}}}) {
+    HoldRig rig("BindToTarget @0; " + params,
                 {.p2 = {.constants = "mid.pos = -5, -60\nhead.pos = 7, -90\n"}});
     rig.play(1);
-    EXPECT_EQ(rig.p1().pos, pos) << testing::PrintToString(params);
+    EXPECT_EQ(rig.p1().pos, pos) << params;
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "controllers/general/controller_cases.h"
+#include "controllers/controller_cases.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ TEST(ClipboardText, OnlyKnownPlaceholdersAndEscapesAreReplaced) {
   EXPECT_EQ(formatted("%%d %s %n %5d %d", {vxParam(7)}), "%d %s %n %5d 7");
   EXPECT_EQ(formatted(R"(\t\\n\q\%d %)"), "\t\\n\\q\\%d %");
   EXPECT_EQ(formatted(kWide + "n%" + kWide + "n\x95"), kWide + "n%" + kWide + "n\x95");
-  EXPECT_EQ(formatted("%f", {vxParam(-0x1p127F)}),
+  EXPECT_EQ(formatted("%f", {vxParam(-0x1p127f)}),
             "-170141183460469231731687303715884105728.000000");
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "controllers/general/controller_cases.h"
+#include "controllers/controller_cases.h"
 #include "stage/camera.h"
 #include "support/pixels.h"
 
@@ -74,7 +74,7 @@ TEST(AfterImage, ABadLengthLeavesTheRunningTrailAlone) {
 }
 
 TEST(AfterImage, ColoursAreClampedAndTheWordChoosesTheBlend) {
-  FightRig rig(stateOf(190,
+  FightRig rig(stateOf(kStateIntro,
                        "AfterImage; palcolor = 300; palinvertall = 2; palbright = 999, 10, -1;"
                        "palcontrast = 300, 0, -4; palpostbright = 1, 256, 3; paladd = -1, 5, 256;"
                        "palmul = -1.5, 2, 0.5; trans = add1"));
@@ -85,12 +85,12 @@ TEST(AfterImage, ColoursAreClampedAndTheWordChoosesTheBlend) {
   EXPECT_EQ(trail.palContrast, (std::array{256, 0, 0}));
   EXPECT_EQ(trail.palPostBright, (std::array{1, 255, 3}));
   EXPECT_EQ(trail.palAdd, (std::array{0, 5, 255}));
-  EXPECT_EQ(trail.palMul, (std::array{-1.5F, 2.0F, 0.5F}));
+  EXPECT_EQ(trail.palMul, (std::array{-1.5f, 2.0f, 0.5f}));
   EXPECT_EQ(show(trail.blendMode, trail.alphaSource, trail.alphaDest), show(BLEND_ADD, 255, 128));
 }
 
 TEST(AfterImage, TheTrailShowsBehindTheCharacterUntilItIsStartedAnew) {
-  FightRig rig(stateOf(190,
+  FightRig rig(stateOf(kStateIntro,
                        "PosAdd; x = -30 | AfterImage; trigger1 = time = 0; trigger2 = time = 3;"
                        "time = -1; framegap = 1"));
   rig.step(3);

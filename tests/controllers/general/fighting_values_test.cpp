@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "controllers/general/controller_cases.h"
+#include "controllers/controller_cases.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "controllers/general/controller_cases.h"
+#include "controllers/controller_cases.h"
 #include "stage/camera.h"
 
 namespace {
@@ -32,7 +32,7 @@ TEST(Position, EachAxisMovesAndThenPushes) {
 }
 
 TEST(Position, PosSetCountsFromTheCentreOfTheView) {
-  FightRig rig(stateOf(190, "PosSet; x = -30"));
+  FightRig rig(stateOf(kStateIntro, "PosSet; x = -30"));
   getCamera().x = 25;
   rig.p1().update(1);
   EXPECT_EQ(rig.p1().pos.x, -5);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "controllers/general/controller_cases.h"
+#include "controllers/controller_cases.h"
 #include "stage/camera.h"
 #include "support/pixels.h"
 
@@ -52,7 +52,7 @@ TEST(SuperPause, ShowsItsEffectAheadOfTheCharacter) {
 }
 
 TEST(SuperPause, ItsEffectPlaysOnceWhileTheFightStandsStill) {
-  FightRig rig(stateOf(190, "SuperPause; anim = 100; pos = 20, -60 | VarAdd; var(0) = 1"));
+  FightRig rig(stateOf(kStateIntro, "SuperPause; anim = 100; pos = 20, -60 | VarAdd; var(0) = 1"));
   rig.step(10);
   rig.draw();
   EXPECT_EQ(pixelAt(140, 140), 0);
@@ -73,8 +73,8 @@ TEST(EnvShake, AFastShakeStartsOnACrest) {
 }
 
 TEST(FallEnvShake, PlaysTheShakeThatTheLastHitCarried) {
-  FightRig rig(stateOf(190,
-                       "ChangeAnim; value = 200 | HitDef; trigger1 = time = 0; attr = S, NA;"
+  FightRig rig(stateOf(kStateIntro,
+                       "ChangeAnim; value = 200 | HitDef @0; attr = S, NA;"
                        "fall.envshake.time = 20; fall.envshake.ampl = 6;"
                        "fall.envshake.freq = 45; fall.envshake.phase = 10"),
                stateOf(-2, "FallEnvShake"));

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <future>
 
-#include "controllers/general/controller_cases.h"
+#include "controllers/controller_cases.h"
 #include "graphics/mixer.h"
 #include "pack/sound_file.h"
 

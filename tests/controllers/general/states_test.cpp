@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "controllers/general/controller_cases.h"
+#include "controllers/controller_cases.h"
 #include "support/pixels.h"
 
 namespace {
@@ -68,7 +68,7 @@ TEST(ChangeAnim, OnlyChangeAnim2BorrowsFromTheStateOwner) {
 }
 
 TEST(DestroySelf, RemovesAHelperWithItsAttackButNoFighter) {
-  FightRig rig(stateOf(190, "DestroySelf") +
+  FightRig rig(stateOf(kStateIntro, "DestroySelf") +
                stateOf(700,
                        "ChangeAnim; value = 200 | HitDef; attr = S, NA; damage = 10"
                        " | DestroySelf | ParentVarSet; var(0) = 1"));

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "controllers/general/controller_cases.h"
+#include "controllers/controller_cases.h"
 #include "platform/console.h"
 #include "platform/random.h"
 
@@ -20,9 +20,9 @@ std::string runsOf(const char* prefix, std::span<const vxParam> slots, vxParam z
 
 /// The engine and the cases' last controller write some of the higher system variables.
 std::string variablesOf(const gmChara& chara) {
-  return "[ " + runsOf("v", chara.var, vxParam(0)) + runsOf("f", chara.fVar, vxParam(0.0F)) +
+  return "[ " + runsOf("v", chara.var, vxParam(0)) + runsOf("f", chara.fVar, vxParam(0.0f)) +
          runsOf("s", std::span(chara.sysVar).first(gmChara::kPosFreezeSysVar), vxParam(0)) +
-         runsOf("sf", chara.sysFVar, vxParam(0.0F)) + "]";
+         runsOf("sf", chara.sysFVar, vxParam(0.0f)) + "]";
 }
 
 std::string variables(FightRig& rig) { return variablesOf(rig.p1()); }
@@ -64,7 +64,7 @@ TEST(VarRangeSet, FillsThePartOfItsRunThatExistsWithTheValueAsItIs) {
 }
 
 TEST(ParentVar, WritesTheParentOnlyWhileItIsInTheFight) {
-  FightRig rig(stateOf(190, "ParentVarSet; v = 99 | VarSet; var(9) = 1") +
+  FightRig rig(stateOf(kStateIntro, "ParentVarSet; v = 99 | VarSet; var(9) = 1") +
                stateOf(700, "ParentVarAdd; v = 3; value = 1 | ParentVarSet; fvar(1) = 2"));
   gmChara& parent = rig.spawnHelper(rig.p1());
   gmChara& child = rig.spawnHelper(parent, 700);
@@ -94,7 +94,8 @@ TEST(VarRandom, DrawsOnceWhateverBecomesOfTheDraw) {
 }
 
 TEST(Variables, MistakesAreReported) {
-  FightRig rig(stateOf(190, "VarRangeSet; first = 1 | VarRandom; range = -2 | VarRandom; v = -1"));
+  FightRig rig(
+      stateOf(kStateIntro, "VarRangeSet; first = 1 | VarRandom; range = -2 | VarRandom; v = -1"));
   const console::Capture log;
   rig.step();
   EXPECT_EQ(log.text(),

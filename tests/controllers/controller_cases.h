@@ -3,14 +3,10 @@
 #include <functional>
 #include <sstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "controllers/state_text.h"
 #include "support/fight_rig.h"
-
-/// A state, from a shorthand in which `|` separates the controllers and `;` their lines, the type
-/// coming first: "VelSet; x = 2 | Turn". A controller without a trigger always fires.
-std::string stateOf(int number, std::string_view controllers);
 
 /// The values with blanks between them. A script value shows its kind: "3", "2.5f", "undefined".
 template <typename... Values>
@@ -23,7 +19,7 @@ std::string show(const Values&... values) {
 std::ostream& operator<<(std::ostream& out, vxParam value);
 
 struct ControllerCase {
-  /// In the shorthand of `stateOf`.
+  /// In the shorthand of state_text.h.
   std::string controllers;
   /// What is observed afterwards, and " stop" if the state's later controllers did not run.
   std::string expected;
