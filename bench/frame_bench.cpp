@@ -36,8 +36,8 @@ void spawnGlows(gmGameTaskGame& fight, const Glow& glow) {
     explod->removeTime = explod->bindTime = kForEver;
     explod->bindType = PosType::Left;
     const int row = i / 10;
-    explod->bindOffset = {35.0F + static_cast<float>(i % 10) * 27,
-                          50.0F + static_cast<float>(row) * 30};
+    explod->bindOffset = {35.0f + static_cast<float>(i % 10) * 27,
+                          50.0f + static_cast<float>(row) * 30};
     fight.addObject(std::move(explod));
   }
 }

@@ -27,10 +27,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
   RatioReporter() : ConsoleReporter(OO_None) {}
 
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration) record(run);
-    }
-    ConsoleReporter::ReportRuns(runs);
+    if (runs.front().run_type != Run::RT_Iteration) return;
+    // Of several repetitions the fastest counts: noise only ever adds time.
+    const Run fastest = std::ranges::min(runs, {}, costOf);
+    costs_[fastest.benchmark_name()] = costOf(fastest);
+    ConsoleReporter::ReportRuns({fastest});
   }
 
   void Finalize() override {
@@ -44,13 +45,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
  private:
-  // Of several repetitions the fastest counts: noise only ever adds time.
-  void record(const Run& run) {
+  static double costOf(const Run& run) {
     const auto work = run.counters.find("work");
     const double units = work == run.counters.end() ? 1 : work->second.value;
-    const double cost = run.cpu_accumulated_time / (static_cast<double>(run.iterations) * units);
-    double& best = costs_.try_emplace(run.benchmark_name(), cost).first->second;
-    best = std::min(best, cost);
+    return run.cpu_accumulated_time / (static_cast<double>(run.iterations) * units);
   }
 
   std::map<std::string, double> costs_;

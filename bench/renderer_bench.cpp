@@ -30,7 +30,7 @@ void drawRepeatedly(benchmark::State& state, const SurfacePtr& image, float scal
   const auto w = static_cast<float>(image->w);
   const auto h = static_cast<float>(image->h);
   const sMATRIX placement =
-      matRotateScaleTranslate(angle, {scaleX, scaleY}, {kScreenCentreX, kScreenHeight / 2.0F});
+      matRotateScaleTranslate(angle, {scaleX, scaleY}, {kScreenCentreX, kScreenHeight / 2.0f});
   const auto corner = [&](float u, float v) {
     const sVECTOR point = matTransformPoint(placement, {u - w / 2, v - h / 2, 1});
     return QuadCorner{point.x, point.y, u, v};
@@ -62,8 +62,8 @@ void copySprite(benchmark::State& state, float scaleX, float scaleY, float angle
 }
 BENCHMARK_CAPTURE(copySprite, plain, 1, 1, 0);
 BENCHMARK_CAPTURE(copySprite, mirrored, -1, 1, 0);
-BENCHMARK_CAPTURE(copySprite, scaled, 1.5F, 1.5F, 0);
-BENCHMARK_CAPTURE(copySprite, rotated, 1, 1, 0.5F);
+BENCHMARK_CAPTURE(copySprite, scaled, 1.5f, 1.5f, 0);
+BENCHMARK_CAPTURE(copySprite, rotated, 1, 1, 0.5f);
 
 void blendSprite(benchmark::State& state, BlendMode mode, int sourceFactor, int tintMultiplier) {
   setBlendMode(mode, 200, sourceFactor);

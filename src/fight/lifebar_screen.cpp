@@ -18,7 +18,7 @@ namespace {
 constexpr int kPowerPerLevel = 1000;
 
 constexpr int kTrailDelay = 30;
-constexpr float kTrailSharePerFrame = 0.01F;
+constexpr float kTrailSharePerFrame = 0.01f;
 
 constexpr int kTimerFont = 2;
 constexpr int kTimerBaseline = 23;

@@ -8,7 +8,7 @@
 namespace {
 
 /// Bodies that merely touch must not push each other over a rounding error.
-constexpr float kOverlapThreshold = -0.01F;
+constexpr float kOverlapThreshold = -0.01f;
 constexpr float kVerticalReach = 32;
 
 struct Body {

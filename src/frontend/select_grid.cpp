@@ -43,7 +43,7 @@ void SelectGrid::load(const gmMotif& pack) {
 void SelectGrid::readGeometry() {
   const PackSection info(*pack_, kSelectSection);
   gridPos_ = {info.getFloat("pos", 0, kScreenCentreX) - kScreenCentreX,
-              info.getFloat("pos", 1, kScreenHeight / 2.0F)};
+              info.getFloat("pos", 1, kScreenHeight / 2.0f)};
   // One gap serves both directions.
   const float spacing = info.getFloat("cell.spacing", 0, 0);
   cellPitch_ = {info.getFloat("cell.size", 0, kDefaultCellSize) + spacing,

@@ -23,7 +23,7 @@ gmTextElement readStageText(const gmMotif& pack, const std::string& prefix) {
   const PackSection info(pack, kSelectSection);
   gmTextElement text = readTextElement(pack, prefix);
   text.x = truncToInt(info.getFloat("stage.pos", 0, kScreenCentreX));
-  text.y = truncToInt(info.getFloat("stage.pos", 1, kScreenHeight / 2.0F));
+  text.y = truncToInt(info.getFloat("stage.pos", 1, kScreenHeight / 2.0f));
   return text;
 }
 

@@ -28,7 +28,7 @@ constexpr ScreenResult resultOfItem(int item) {
 static_assert(resultOfItem(kExitItem) == ScreenResult::Quit);
 
 /// The share of the remaining distance that the list scrolls in one frame.
-constexpr float kGlide = 0.4F;
+constexpr float kGlide = 0.4f;
 
 constexpr int kPulsePeriod = 64;
 constexpr int kDarkestGrey = 16;

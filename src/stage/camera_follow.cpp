@@ -53,7 +53,7 @@ CameraFollow::CameraFollow(const sDefMap& definitions)
       boundLow_(wholeNumber(definitions, "boundlow", 0)),
       boundHigh_(wholeNumber(definitions, "boundhigh", -25)),
       floorTension_(wholeNumber(definitions, "floortension", 50)),
-      verticalFollow_(definitions.getDefFloat("Camera", "verticalfollow", 0, 0.2F)) {}
+      verticalFollow_(definitions.getDefFloat("Camera", "verticalfollow", 0, 0.2f)) {}
 
 void CameraFollow::move(gmCamera& camera, std::span<const CameraSubject> subjects) const {
   camera.setPos(followX(camera.x, subjects), followY(subjects));
@@ -66,7 +66,7 @@ float CameraFollow::followX(float cameraX, std::span<const CameraSubject> subjec
 }
 
 float CameraFollow::followY(std::span<const CameraSubject> subjects) const {
-  float top = std::min(0.0F, boundLow_);
+  float top = std::min(0.0f, boundLow_);
   for (const CameraSubject& subject : subjects) {
     if (subject.followY) top = std::min(top, subject.y);
   }

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr float kPercent = 0.01F;
+constexpr float kPercent = 0.01f;
 
 /// One screen line of the element: its edges, and the texture row that lies between them.
 struct Line {
@@ -118,7 +118,7 @@ class LinePainter {
  private:
   struct TextureRow {
     uint8_t at(float u) const {
-      return texels[static_cast<int>(std::min(std::max(0.0F, u), lastU))];
+      return texels[static_cast<int>(std::min(std::max(0.0f, u), lastU))];
     }
 
     const uint8_t* texels;
@@ -130,7 +130,7 @@ class LinePainter {
   void paintOnce(const Line& line, int screenY, TextureRow row, float uStep) {
     const double end = std::min(line.right, static_cast<float>(lastColumn_));
     float u = line.left < 0 ? -line.left * uStep : 0;
-    for (float x = std::max(line.left, 0.0F); x <= end;) {
+    for (float x = std::max(line.left, 0.0f); x <= end;) {
       const int first = truncToInt(x);
       const auto powerOfTwo = static_cast<int>(std::bit_ceil(first + 1U));
       const Interval span{first, std::min(powerOfTwo, first + truncToInt(end - x) + 1)};

@@ -57,7 +57,7 @@ TEST(DefMap, OnlyAMissingComponentGivesTheFallback) {
   defs.set("Def", "Size", {"9"});
   defs.set("Def", "Size", {"1.5", ""});
   defs.set("Abc", "z", {"last"});
-  EXPECT_EQ(defs.getDefFloat("Def", "Size", 0, 7), 1.5F);
+  EXPECT_EQ(defs.getDefFloat("Def", "Size", 0, 7), 1.5f);
   EXPECT_EQ(defs.getDefInt("Def", "Size", 1, 7), 0);
   EXPECT_EQ(defs.getDefInt("Def", "Size", 2, 7), 7);
   EXPECT_EQ(defs.getDefString("def", "size", 0, "none"), "none");

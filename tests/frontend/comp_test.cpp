@@ -45,7 +45,7 @@ TEST(ElementTree, TheLastLineWithAValueWinsAndOthersMakeNoNode) {
   for (const char* line : {"a = 1, 2, 3", "a = 4.5, x", "a = ", "a 6", "b.c =", "b"}) {
     tree.addLine(line);
   }
-  EXPECT_EQ(tree.getFloat("a", 0, 9), 4.5F);
+  EXPECT_EQ(tree.getFloat("a", 0, 9), 4.5f);
   EXPECT_EQ(tree.getInt("a", 1, 9), 0);
   EXPECT_EQ(tree.getInt("a", 2, 9), 9);
   EXPECT_EQ(tree.findChild("b"), nullptr);

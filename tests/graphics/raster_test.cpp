@@ -56,7 +56,7 @@ TEST_F(Raster, QuadsCoverTheirPixelsWithTheirTexels) {
     const char* picture;
   } cases[] = {
       {"upright", {1, 0, 5, 0, 5, 3, 1, 3}, ".abcd .efgh .ijkl"},
-      {"fractional", {0.75F, 0, 4.75F, 0, 4.75F, 3, 0.75F, 3}, "abcd efgh ijkl"},
+      {"fractional", {0.75f, 0, 4.75f, 0, 4.75f, 3, 0.75f, 3}, "abcd efgh ijkl"},
       {"mirrored", {4, 0, 0, 0, 0, 3, 4, 3}, "dcba hgfe lkji"},
       {"wide", {0, 0, 8, 0, 8, 3, 0, 3}, "aabbccdd eeffgghh iijjkkll"},
       {"wide and mirrored", {8, 0, 0, 0, 0, 3, 8, 3}, "dccbbaaa hggffeee lkkjjiii"},
@@ -83,7 +83,7 @@ TEST_F(Raster, TheClipWindowCutsBothKindsOfQuadButNoSinglePixel) {
   EXPECT_EQ(takePicture(10, 20), " .fg .jk");
   draw({10, 20, 14, 20, 14, 26, 10, 26});
   EXPECT_EQ(takePicture(10, 20), " .bc .fg");
-  draw({10, 22.5F, 14, 22.5F, 14, 25.5F, 10, 25.5F});
+  draw({10, 22.5f, 14, 22.5f, 14, 25.5f, 10, 25.5f});
   EXPECT_EQ(takePicture(10, 20), "");
 
   plotPixel(319, 239, 99, -1);
@@ -97,7 +97,7 @@ TEST_F(Raster, NoCornerOrWindowReachesOutsideASurface) {
   setRenderTarget(target.get());
   setClipRect(-30000, -30000, 60000, 60000);
 
-  const float values[] = {-3e38F, -3e9F, -40000, -7.5F, 0, 3, 7.9F, 9, 40000, 3e9F, 3e38F};
+  const float values[] = {-3e38f, -3e9f, -40000, -7.5f, 0, 3, 7.9f, 9, 40000, 3e9f, 3e38f};
   std::minstd_rand random;
   const auto any = [&] { return values[random() % std::size(values)]; };
   for (int i = 0; i < 20000; ++i) {

@@ -3,13 +3,11 @@
 #include <gmock/gmock.h>
 
 #include <climits>
-#include <cstring>
-#include <future>
-#include <utility>
 
 #include "art.h"
 #include "pack/sound_file.h"
 #include "platform/console.h"
+#include "support/speakers.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -76,24 +74,10 @@ TEST_F(SoundArchive, StopsOneChannelOrItsWholeGroup) {
 }
 
 TEST_F(SoundArchive, PansByTheLowByteOfEachVolume) {
-  using Frame = std::array<int16_t, 2>;
-  struct Listener {
-    std::promise<Frame> first;
-    bool heard = false;
-  } listener;
-  const auto listen = [](int /*channel*/, void* samples, int /*length*/, void* context) {
-    auto& own = *static_cast<Listener*>(context);
-    Frame frame;
-    std::memcpy(frame.data(), samples, sizeof frame);
-    if (!std::exchange(own.heard, true)) own.first.set_value(frame);
-  };
-
   archive.loadFromStream(twoSounds);
-  auto mixed = listener.first.get_future();
-  archive.setPanningInGroup(1, 2, 300, -1);
-  Mix_RegisterEffect(18, listen, nullptr, &listener);
   ASSERT_EQ(archive.play(1, 1, 0, 2, kForEver), 18);
-  EXPECT_EQ(mixed.get(), (Frame{1000 * 44 / 255, 1000}));
+  archive.setPanningInGroup(1, 2, 300, -1);
+  EXPECT_EQ(nextMixedFrame(), (StereoFrame{1000 * 44 / 255, 1000}));
   archive.stop(1, 2);
 }
 

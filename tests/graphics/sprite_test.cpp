@@ -80,7 +80,7 @@ TEST_F(Sprite, IsForgottenByTheRendererOnceItIsFreed) {
 }
 
 testing::Matcher<sVECTOR> isNear(const sVECTOR& v) {
-  const auto near = [](float value) { return testing::FloatNear(value, 0.01F); };
+  const auto near = [](float value) { return testing::FloatNear(value, 0.01f); };
   return testing::FieldsAre(near(v.x), near(v.y), near(v.w));
 }
 
@@ -89,9 +89,9 @@ TEST(Hsv, ConvertsBothWaysInEverySector) {
     sVECTOR rgb;
     sVECTOR hsv;
   } cases[] = {
-      {{200, 100, 50}, {20, 191.25F, 200}},  {{100, 200, 50}, {100, 191.25F, 200}},
-      {{50, 200, 100}, {140, 191.25F, 200}}, {{50, 100, 200}, {220, 191.25F, 200}},
-      {{100, 50, 200}, {260, 191.25F, 200}}, {{200, 50, 100}, {340, 191.25F, 200}},
+      {{200, 100, 50}, {20, 191.25f, 200}},  {{100, 200, 50}, {100, 191.25f, 200}},
+      {{50, 200, 100}, {140, 191.25f, 200}}, {{50, 100, 200}, {220, 191.25f, 200}},
+      {{100, 50, 200}, {260, 191.25f, 200}}, {{200, 50, 100}, {340, 191.25f, 200}},
       {{0, 255, 255}, {180, 255, 255}},      {{70, 70, 70}, {0, 0, 70}},
   };
   for (const auto& [rgb, hsv] : cases) {

@@ -10,7 +10,7 @@ namespace {
 
 TEST(Console, APipeGetsShiftJisAndFileTextUntouched) {
   testing::internal::CaptureStdout();
-  console::print("変\\%s:%03d %04X %c %f\n", std::string("%s%n\xFF"), 7, 255U, 'A', 1.5F);
+  console::print("変\\%s:%03d %04X %c %f\n", std::string("%s%n\xFF"), 7, 255U, 'A', 1.5f);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "\x95\xCF\\%s%n\xFF:007 00FF A 1.500000\n");
 }
 

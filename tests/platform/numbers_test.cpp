@@ -21,7 +21,7 @@ TEST(Numbers, IntsParseTheirLeadingDigitsAndWrap) {
 
 TEST(Numbers, FloatsArePlainDecimals) {
   const std::pair<std::string_view, float> cases[] = {
-      {"1.5", 1.5F}, {" -.25x", -0.25F}, {"+3", 3},  {"2e2", 200}, {"2e", 2},         {"1,5", 1},
+      {"1.5", 1.5f}, {" -.25x", -0.25f}, {"+3", 3},  {"2e2", 200}, {"2e", 2},         {"1,5", 1},
       {"0x10", 0},   {"inf", 0},         {"nan", 0}, {"", 0},      {"1e60", INFINITY}};
   for (const auto& [text, value] : cases) EXPECT_EQ(parseFloat(text), value) << text;
 }

@@ -11,7 +11,7 @@ TEST_F(Camera, ShowsItsPositionAtTheTopCentreAndShakesVertically) {
   gmCamera& camera = getCamera();
   camera.setPos(100, -20);
   camera.startShake(3, 4, 90, 0);
-  for (const float offset : {0.0F, 4.0F, 0.0F, 0.0F}) {
+  for (const float offset : {0.0f, 4.0f, 0.0f, 0.0f}) {
     camera.update(1);
     const sVECTOR onScreen = matTransformPoint(getRenderMatrix(), {100, 50, 1});
     EXPECT_NEAR(camera.getShakeOffset(), offset, 1e-4);

@@ -135,7 +135,7 @@ TEST_F(StageDrawing, ExtremeNumbersEndAndNonFinitePositionsDrawNothing) {
       for (const std::string& extreme : extremes) {
         show(kind + tile + extreme);
         run(1);
-        shakeBy(2e9F);
+        shakeBy(2e9f);
         draw();
         getCamera().stopShake();
       }

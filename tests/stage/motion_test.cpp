@@ -33,7 +33,7 @@ TEST_F(StageMotion, LinkedElementsRideOnTheLastUnlinkedOneOrOnTheCamera) {
   EXPECT_EQ(element(0).position, (Point{40, -5}));
   EXPECT_EQ(element(0).delta, (Point{0, 0}));
   EXPECT_EQ(element(2).position, (Point{103, 25}));
-  EXPECT_EQ(element(2).delta, (Point{0.5F, 1}));
+  EXPECT_EQ(element(2).delta, (Point{0.5f, 1}));
   EXPECT_EQ(element(3).position, (Point{102, 20}));
 }
 

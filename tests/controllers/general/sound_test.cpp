@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <future>
 
 #include "controllers/controller_cases.h"
 #include "graphics/mixer.h"
 #include "pack/sound_file.h"
+#include "support/speakers.h"
 
 namespace {
 
@@ -32,22 +32,9 @@ std::string busyChannels(FightRig&) {
 
 /// The left and right volume, out of 255, at which the tone leaves the mixer.
 std::string speakers(FightRig&) {
-  struct Listener {
-    std::promise<std::string> heard;
-    bool done = false;
-  } listener;
-  const auto listen = [](void* context, Uint8* stream, int /*length*/) {
-    auto& self = *static_cast<Listener*>(context);
-    if (std::exchange(self.done, true)) return;
-    const auto* samples = reinterpret_cast<const int16_t*>(stream);
-    const auto volume = [](int16_t sample) { return std::lround(sample * 255.0 / kLevel); };
-    self.heard.set_value(show(volume(samples[0]), volume(samples[1])));
-  };
-  auto heard = listener.heard.get_future();
-  Mix_SetPostMix(listen, &listener);
-  heard.wait();
-  Mix_SetPostMix(nullptr, nullptr);
-  return heard.get();
+  const auto volume = [](int16_t sample) { return std::lround(sample * 255.0 / kLevel); };
+  const auto [left, right] = nextMixedFrame();
+  return show(volume(left), volume(right));
 }
 
 TEST(Sound, PlaysAndStopsInTheSidesChannelGroup) {
@@ -99,7 +86,7 @@ TEST(Sound, ASourceOnTheRightSoundsOnTheRight) {
 TEST(Sound, OnlyALoopOutlastsItsSamples) {
   const std::string click = pack::encodeWav(std::vector<int16_t>(64), 44100);
   const auto afterOneMix = [](FightRig& rig) {
-    speakers(rig);
+    nextMixedFrame();
     return busyChannels(rig);
   };
   expectCases(nullptr, afterOneMix,
