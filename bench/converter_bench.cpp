@@ -40,7 +40,7 @@ void compileStates(benchmark::State& state) {
   // over many, so that run is not timed.
   console::Capture log;
   drunvik::run(arguments);
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     log.clear();
     if (drunvik::run(arguments) != drunvik::kSuccess) state.SkipWithError("does not compile");
   }

@@ -24,6 +24,7 @@ void findLastEntries(benchmark::State& state, Find find) {
 
 void findSprite(benchmark::State& state) {
   std::vector<pack::Sprite> sprites;
+  sprites.reserve(state.range());
   for (int i = 0; i < state.range(); ++i) {
     sprites.push_back(
         {.group = i / kImagesPerGroup, .number = i % kImagesPerGroup, .image = {1, 1}});
@@ -37,8 +38,9 @@ BENCHMARK(findSprite)->Arg(kFew)->Arg(kMany);
 
 void findAction(benchmark::State& state) {
   gmAir air;
-  for (int i = 0; i < state.range(); ++i)
+  for (int i = 0; i < state.range(); ++i) {
     air.handleLine("[Begin Action " + std::to_string(i) + "]");
+  }
   findLastEntries(state, [&](int i) { return air.findAction(i); });
 }
 BENCHMARK(findAction)->Arg(kFew)->Arg(kMany);

@@ -45,8 +45,9 @@ void drawRepeatedly(benchmark::State& state, const SurfacePtr& image, float scal
 
 void sdlBlit(benchmark::State& state) {
   const SurfacePtr image = backdrop();
-  for ([[maybe_unused]] auto _ : state)
+  for ([[maybe_unused]] auto _ : state) {
     SDL_BlitSurface(image.get(), nullptr, screenSurface(), nullptr);
+  }
   setWork(state, kScreenWidth * kScreenHeight);
 }
 BENCHMARK(sdlBlit);

@@ -7,12 +7,6 @@
 #include "graphics/screen.h"
 #include "input/key_system.h"
 
-namespace {
-
-constexpr int kOneTick = 1;
-
-}  // namespace
-
 bool MainLoop::runFrame() {
   if (!ensureRunningTask()) return false;
 

@@ -10,17 +10,14 @@
 
 namespace {
 
-/// The factor that leaves a colour as it is.
-constexpr int kUnity = 256;
-constexpr int kChannelMax = 255;
 constexpr std::array kChannels = {&SDL_Color::r, &SDL_Color::g, &SDL_Color::b};
 
 std::array<float, 3> desaturate(SDL_Color colour, int palColor) {
   sVECTOR rgb{static_cast<float>(colour.r), static_cast<float>(colour.g),
               static_cast<float>(colour.b)};
-  if (palColor != kUnity) {
+  if (palColor != kFullWeight) {
     sVECTOR hsv = rgbToHsv(rgb);
-    hsv.y *= static_cast<float>(palColor) / kUnity;
+    hsv.y *= static_cast<float>(palColor) / kFullWeight;
     rgb = hsvToRgb(hsv);
   }
   return {rgb.x, rgb.y, rgb.w};
@@ -31,7 +28,8 @@ SDL_Color recolour(const gmAfterImageSettings& settings, SDL_Color colour) {
   for (size_t i = 0; i < kChannels.size(); ++i) {
     const int value = clampToInt(settings.palInvertAll ? kChannelMax - values[i] : values[i]);
     const int64_t bright = saturatingAdd(value, settings.palBright[i]);
-    const int64_t result = bright * settings.palContrast[i] / kUnity + settings.palPostBright[i];
+    const int64_t result =
+        bright * settings.palContrast[i] / kFullWeight + settings.palPostBright[i];
     colour.*kChannels[i] = static_cast<Uint8>(std::clamp<int64_t>(result, 0, kChannelMax));
   }
   return colour;
@@ -73,8 +71,9 @@ void AfterImageTrail::record(const gmAfterImageSettings& settings, const gmSprit
 
   sample.transform = transform;
   sample.sprite = sprite && sprite->surface ? sprite : nullptr;
-  if (sample.sprite)
+  if (sample.sprite) {
     sample.palette = buildAfterImagePalette(settings, getPalette(*sprite->surface));
+  }
 }
 
 void AfterImageTrail::draw(const gmAfterImageSettings& settings) {

@@ -20,7 +20,7 @@ struct gmAfterImageSettings {
   int length = 20;
 
   // Applied once, in this order, when a sample is taken. The factors are in 256ths.
-  int palColor = 256;
+  int palColor = kFullWeight;
   bool palInvertAll = false;
   std::array<int, 3> palBright{30, 30, 30};
   std::array<int, 3> palContrast{120, 120, 220};

@@ -160,6 +160,8 @@ class gmChara : public sMicroTask_Base, public LineHandler, public ShadowCaster 
   void setPhysics(Physics letter);
   void setCtrl(bool value) { ctrl = value; }
 
+  /// The step in x that goes `distance` in the direction that the character faces.
+  float forward(float distance) const { return static_cast<float>(facing) * distance; }
   /// Faces the other way. The velocities are measured forward, so they change sign with it.
   void turn() {
     facing = wrapNeg(facing);

@@ -20,7 +20,7 @@ void gmChara::updateTransform() {
   drawMatrix = matRotateScaleTranslate(turn.angle, scale, at);
 }
 
-void gmChara::draw(SDL_Surface*, int layer) {
+void gmChara::draw(SDL_Surface* /*target*/, int layer) {
   if (layer != kBackLayer) return;
   updateTransform();
   setTransparent(true);
@@ -35,8 +35,7 @@ void gmChara::draw(SDL_Surface*, int layer) {
 
 // The intensity is the floor's share of the mix, so a higher one makes the reflection fainter.
 void gmChara::drawReflection() const {
-  constexpr int kWhole = 256;
-  setBlendMode(BLEND_ADD, reflectionIntensity, wrapSub(kWhole, reflectionIntensity));
+  setBlendMode(BLEND_ADD, reflectionIntensity, wrapSub(kFullWeight, reflectionIntensity));
   animPlayer->drawTransformed(reflectionMatrix(drawMatrix, groundLine));
 }
 

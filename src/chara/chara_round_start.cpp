@@ -6,11 +6,9 @@ namespace {
 
 // Both sides have the same default: it is not mirrored for player 2.
 constexpr int kDefaultStartX = -70;
-constexpr int kDefaultGroundLine = 200;
 constexpr std::array kDefaultFadeRange = {100, 200};
 constexpr float kDefaultShadowYScale = 0.4f;
 constexpr int kDefaultShadowIntensity = 128;
-constexpr int kFullShadowIntensity = 256;
 
 }  // namespace
 
@@ -41,13 +39,13 @@ void gmChara::readStageSettings() {
   startFacing =
       defs.getDefInt("PlayerInfo", isFirst ? "p1facing" : "p2facing", 0, isFirst ? 1 : -1);
   autoTurn = defs.getDefInt("StageInfo", "autoturn", 0, 1) != 0;
-  groundLine = wholeNumber("StageInfo", "zoffset", 0, kDefaultGroundLine);
+  groundLine = wholeNumber("StageInfo", "zoffset", 0, gmStage::kDefaultZOffset);
 
   reflectionIntensity = defs.getDefInt("Reflection", "intensity", 0, 0);
   shadowColor = 0;
   shadowYScale = defs.getDefFloat("Shadow", "yscale", 0, kDefaultShadowYScale);
   const int intensity = defs.getDefInt("Shadow", "intensity", 0, kDefaultShadowIntensity);
-  shadowFactor = wrapSub(kFullShadowIntensity, intensity);
+  shadowFactor = wrapSub(kFullWeight, intensity);
   for (const int end : {0, 1}) {
     fadeRange[end] = wholeNumber("StageInfo", "fade.range", end, kDefaultFadeRange[end]);
   }

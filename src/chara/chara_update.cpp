@@ -3,7 +3,7 @@
 #include "input/command.h"
 #include "stage/stage.h"
 
-int gmChara::update(int) {
+int gmChara::update(int /*arg*/) {
   if (stage) groundLine = stage->getZOffset();
   spendMoveTime(superMoveTime, pauseMoveTime);
 
@@ -80,6 +80,6 @@ void gmChara::followBindPartner() {
     return;
   }
   if (bindFacing != kKeepFacing) facing = wrapMul(partner->facing, bindFacing);
-  pos.x = partner->pos.x + static_cast<float>(partner->facing) * bindOffset.x;
+  pos.x = partner->pos.x + partner->forward(bindOffset.x);
   pos.y = partner->pos.y + bindOffset.y;
 }

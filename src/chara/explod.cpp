@@ -1,5 +1,7 @@
 #include "chara/explod.h"
 
+#include <utility>
+
 #include "chara/chara.h"
 #include "chara/fight_view.h"
 #include "fight/fight_task.h"
@@ -19,8 +21,7 @@ float randomShift(int spread) {
   return static_cast<float>(shift);
 }
 
-/// The x of a screen anchor plus the offset, from the centre of the screen. Only `Back` mirrors the
-/// offset.
+/// The x of a screen anchor plus the offset, from the centre. Only `Back` mirrors the offset.
 std::optional<float> fromScreenCentre(PosType type, float offset, float facing) {
   switch (type) {
     case PosType::Front: return offset + kScreenCentreX * facing;
@@ -41,7 +42,7 @@ void Explod::useCommonEffects() {
   animSet = fight ? fight->getFightFxAnims() : nullptr;
 }
 
-int Explod::update(int) {
+int Explod::update(int /*arg*/) {
   if (animPlayer) move();
   updateTransform();
   countLifetime();
@@ -109,7 +110,7 @@ void Explod::countLifetime() {
   }
 }
 
-void Explod::draw(SDL_Surface*, int layer) {
+void Explod::draw(SDL_Surface* /*target*/, int layer) {
   const gmAirElement* frame = currentFrame();
   if (layer != kBackLayer || !frame) return;
   const SuperPauseLighting lighting(*this);
@@ -139,4 +140,9 @@ std::unique_ptr<Explod> makeSystemExplod(gmChara& creator, const sVECTOR& offset
   explod->superMoveTime = kSystemSuperMoveTime;
   explod->setPriority(wrapAdd(creator.getPriority(), 1));
   return explod;
+}
+
+void addToFight(std::unique_ptr<Explod> explod) {
+  explod->updateTransform();
+  getCurrentFight()->addObject(std::move(explod));
 }

@@ -31,7 +31,7 @@ class Explod : public SpawnedAnimation, public ShadowCaster {
   void moveToAnchor();
   /// Shifts it at random within a box of this size about where it is.
   void scatter(int spreadX, int spreadY);
-  /// Refreshes `groundLine` and `transform`. The creator calls it last.
+  /// Refreshes `groundLine` and `transform`.
   void updateTransform();
   /// Whether it animates and moves in this frame.
   bool canMove() const;
@@ -74,3 +74,6 @@ class Explod : public SpawnedAnimation, public ShadowCaster {
 /// An engine-made explod that plays once, at `offset` from `creator`, facing its way and drawn just
 /// over it, through hit pauses and SuperPauses. The caller has yet to `play` an action on it.
 std::unique_ptr<Explod> makeSystemExplod(gmChara& creator, const sVECTOR& offset);
+
+/// Hands an explod whose members are all filled in to the running fight.
+void addToFight(std::unique_ptr<Explod> explod);

@@ -177,6 +177,8 @@ struct ReceivedHit {
 struct gmHitDef : HitDefParams, ReceivedHit {
   /// Forgets the targets, the attack distance and that the last attack was guarded.
   void clearTargets();
+  /// Forgets that the character's own attack made contact.
+  void clearContact() { moveContact = moveGuarded = moveHit = 0; }
 
   /// One frame outside hit pause passes for the contact counters and the get-hit times.
   void countFrame();

@@ -35,11 +35,6 @@ std::optional<int> guardState(StateType type) {
   return byStance(type, kStateGuardStanding, kStateGuardCrouching, kStateGuardAir);
 }
 
-/// `distance` in the direction that `chara` faces.
-float ahead(const gmChara& chara, float distance) {
-  return static_cast<float>(chara.facing) * distance;
-}
-
 int afterDefence(int damage, float defenceMul) {
   if (defenceMul == 0 || std::isnan(defenceMul)) return damage;
   return clampToInt(static_cast<float>(damage) / defenceMul);
@@ -54,7 +49,7 @@ void Impact::hit() {
 
   playSound(attack_.hitSoundCommon, attack_.hitSound);
   addSpark(attack_.sparkCommon, attack_.sparkNo,
-           defender_.pos.x + ahead(attacker_, static_cast<float>(attack_.sparkXY[0])));
+           defender_.pos.x + attacker_.forward(static_cast<float>(attack_.sparkXY[0])));
   shakeScreen();
   defender_.stopSound(kVoiceChannel);
   getCurrentFight()->removeExplodsOnGetHit(defender_);
@@ -117,8 +112,7 @@ void Impact::addSpark(bool common, int action, float x) const {
   spark->bindOffset = {static_cast<float>(offsetX), static_cast<float>(offsetY), 1};
   spark->pos = {x, attacker_.pos.y + spark->bindOffset.y, 1};
   spark->setPriority(wrapAdd(attacker_.getPriority(), 1));
-  spark->updateTransform();
-  getCurrentFight()->addObject(std::move(spark));
+  addToFight(std::move(spark));
 }
 
 // The width is the defender's, but it is the attacking fighter's state type that picks which.
@@ -126,8 +120,8 @@ float Impact::guardSparkX() const {
   const bool fromAir = attacker_.getRootChara()->stateType == StateType::Air;
   const float width =
       defender_.getConstFloat(fromAir ? ConstantSlot::SizeAirFront : ConstantSlot::SizeGroundFront);
-  return defender_.pos.x + ahead(defender_, width) +
-         ahead(defender_, static_cast<float>(attack_.sparkXY[0]));
+  return defender_.pos.x + defender_.forward(width) +
+         defender_.forward(static_cast<float>(attack_.sparkXY[0]));
 }
 
 void Impact::shakeScreen() const {

@@ -5,7 +5,7 @@
 #include "graphics/screen.h"
 #include "stage/camera.h"
 
-int gmProjectile::update(int) {
+int gmProjectile::update(int /*arg*/) {
   refreshGroundLine();
   if (!animPlayer) {
     finish();
@@ -43,7 +43,7 @@ void gmProjectile::countRemoval() {
   }
 }
 
-void gmProjectile::draw(SDL_Surface*, int layer) {
+void gmProjectile::draw(SDL_Surface* /*target*/, int layer) {
   const gmAirElement* frame = currentFrame();
   if (layer != kBackLayer || !frame) return;
   setTransparent(true);

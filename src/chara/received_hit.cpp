@@ -35,7 +35,7 @@ void copyReaction(gmHitDef& state, const HitDefParams& attack, bool inAir) {
 void turnVelocity(gmChara& defender, int attackerFacing) {
   sVECTOR& velocity = defender.hitState.gotVelocity;
   velocity.x *= -static_cast<float>(attackerFacing);
-  defender.hitState.hitVelocity = {static_cast<float>(defender.facing) * velocity.x, velocity.y};
+  defender.hitState.hitVelocity = {defender.forward(velocity.x), velocity.y};
 }
 
 int recoverTimeOf(const gmChara& defender) {

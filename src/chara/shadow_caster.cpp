@@ -17,7 +17,7 @@ void ShadowCaster::applyShadowBlend(float groundLine, float y) const {
   const auto [low, high] = fadeRange;
   const auto factor = static_cast<float>(shadowFactor);
   const float kept = low == high ? factor : (groundLine - y - low) * factor / (high - low);
-  setBlendMode(BLEND_ADDCOLOR, clampToInt(kept, 0, 255), shadowColor);
+  setBlendMode(BLEND_ADDCOLOR, clampToInt(kept, 0, kFullFactor), shadowColor);
 }
 
 sMATRIX ShadowCaster::reflectionMatrix(const sMATRIX& placement, float groundLine) const {

@@ -10,8 +10,8 @@ namespace drunvik {
 namespace {
 
 // The two outermost values of a word take the long push, although they would fit.
-constexpr std::int32_t kLeastShortPush = INT16_MIN + 1;
-constexpr std::int32_t kGreatestShortPush = INT16_MAX - 1;
+constexpr int32_t kLeastShortPush = INT16_MIN + 1;
+constexpr int32_t kGreatestShortPush = INT16_MAX - 1;
 
 }  // namespace
 
@@ -20,7 +20,7 @@ void CodeEmitter::emitOpcode(vxOpcode opcode, vxOpcode tracedAs) {
   emitWord(opcode);
 }
 
-void CodeEmitter::emitPushInt(std::int32_t value) {
+void CodeEmitter::emitPushInt(int32_t value) {
   if (value == 0) {
     emitOpcode(vxFUNC_PUSH_INT_ZERO);
   } else if (value == 1) {
@@ -33,7 +33,7 @@ void CodeEmitter::emitPushInt(std::int32_t value) {
   }
 }
 
-void CodeEmitter::emitPushInt16(std::int32_t value) {
+void CodeEmitter::emitPushInt16(int32_t value) {
   console::print("vxFUNC_PUSH_INT16(%d)\n", value);
   emitWord(vxFUNC_PUSH_INT16);
   emitWord(value);
@@ -41,10 +41,10 @@ void CodeEmitter::emitPushInt16(std::int32_t value) {
 
 void CodeEmitter::emitPushFloat(float value) {
   console::print("vxFUNC_PUSH_FLOAT(%f)\n", value);
-  emitLongPush(vxFUNC_PUSH_FLOAT, std::bit_cast<std::uint32_t>(value));
+  emitLongPush(vxFUNC_PUSH_FLOAT, std::bit_cast<uint32_t>(value));
 }
 
-void CodeEmitter::emitLongPush(vxOpcode opcode, std::uint32_t operand) {
+void CodeEmitter::emitLongPush(vxOpcode opcode, uint32_t operand) {
   emitWord(opcode);
   emitWord(lowWord(operand));
   emitWord(highWord(operand));
@@ -65,7 +65,7 @@ bool CodeEmitter::commitRecord() {
 }
 
 void CodeEmitter::writeCode(std::string& image) const {
-  for (const std::uint16_t word : outputBuffer_) appendU16(image, word);
+  for (const uint16_t word : outputBuffer_) appendU16(image, word);
 }
 
 }  // namespace drunvik

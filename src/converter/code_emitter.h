@@ -13,18 +13,18 @@ namespace drunvik {
 class CodeEmitter {
  public:
   /// The record only ever grows at its end, so its length is all there is to remember.
-  using Snapshot = std::size_t;
+  using Snapshot = size_t;
 
   /// Appends the low 16 bits of a number or enumerator to the record, without a trace.
-  void emitWord(auto value) { currentRecord_.push_back(static_cast<std::uint16_t>(value)); }
+  void emitWord(auto value) { currentRecord_.push_back(static_cast<uint16_t>(value)); }
   void emitOpcode(vxOpcode opcode) { emitOpcode(opcode, opcode); }
   /// Some opcodes appear in the trace under the name of a sibling.
   void emitOpcode(vxOpcode opcode, vxOpcode tracedAs);
 
   /// Pushes `value` in the shortest way.
-  void emitPushInt(std::int32_t value);
+  void emitPushInt(int32_t value);
   /// Pushes `value` with an operand word, even if it is 0 or 1.
-  void emitPushInt16(std::int32_t value);
+  void emitPushInt16(int32_t value);
   void emitPushFloat(float value);
   void emitPushEmpty() { emitWord(vxFUNC_PUSH_EMPTY); }
 
@@ -43,20 +43,18 @@ class CodeEmitter {
   [[nodiscard]] bool commitRecord();
 
   /// Commits `words` as a record of their own, one without a length word.
-  void emitRecord(auto... words) {
-    (outputBuffer_.push_back(static_cast<std::uint16_t>(words)), ...);
-  }
+  void emitRecord(auto... words) { (outputBuffer_.push_back(static_cast<uint16_t>(words)), ...); }
 
-  std::size_t codeSizeBytes() const { return outputBuffer_.size() * sizeof(std::uint16_t); }
+  size_t codeSizeBytes() const { return outputBuffer_.size() * sizeof(uint16_t); }
   /// Appends everything that was committed to `image`.
   void writeCode(std::string& image) const;
 
  private:
-  void emitLongPush(vxOpcode opcode, std::uint32_t operand);
-  std::size_t lineLength() const { return currentRecord_.size() - 1; }
+  void emitLongPush(vxOpcode opcode, uint32_t operand);
+  size_t lineLength() const { return currentRecord_.size() - 1; }
 
-  std::vector<std::uint16_t> currentRecord_;
-  std::vector<std::uint16_t> outputBuffer_;
+  std::vector<uint16_t> currentRecord_;
+  std::vector<uint16_t> outputBuffer_;
 };
 
 }  // namespace drunvik

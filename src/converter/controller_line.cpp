@@ -6,7 +6,7 @@ namespace drunvik {
 
 // trigger-line   = head "=" expression
 // parameter-line = head [ "(" expression ")" ] "=" value
-bool compileControllerLine(LineCompiler& line, Controller controller, std::uint16_t lineKind) {
+bool compileControllerLine(LineCompiler& line, Controller controller, uint16_t lineKind) {
   if (isTriggerLine(lineKind)) {
     return line.tokens.accept(TokenKind::Equal) && line.compileExpression();
   }

@@ -9,6 +9,6 @@ namespace drunvik {
 
 /// Compiles what follows the head of a trigger or parameter line of `controller`. False, without a
 /// message, if the controller takes no such parameter or the value does not fit its form.
-bool compileControllerLine(LineCompiler& line, Controller controller, std::uint16_t lineKind);
+bool compileControllerLine(LineCompiler& line, Controller controller, uint16_t lineKind);
 
 }  // namespace drunvik

@@ -14,7 +14,7 @@ namespace drunvik {
 namespace {
 
 constexpr int kLastPalette = 16;
-constexpr std::size_t kPaletteFileCount = 12;
+constexpr size_t kPaletteFileCount = 12;
 
 constexpr Keyword kInfoTexts[] = {
     {"NAME", vxINFO_NAME}, {"DISPLAYNAME", vxINFO_DISPLAYNAME}, {"AUTHOR", vxINFO_AUTHOR}};
@@ -69,7 +69,7 @@ bool readInfoLine(std::string_view line, ImageBuilder& image) {
 
 // A file name is not cut into tokens: it is all that follows the equal sign and its spaces.
 std::string_view fileNameOf(std::string_view line) {
-  for (std::size_t at = 0; at < line.size(); at += isDoubleByteLead(line[at]) ? 2 : 1) {
+  for (size_t at = 0; at < line.size(); at += isDoubleByteLead(line[at]) ? 2 : 1) {
     if (line[at] != '=') continue;
     return line.substr(std::min(line.find_first_not_of(' ', at + 1), line.size()));
   }

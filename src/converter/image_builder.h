@@ -9,7 +9,7 @@ namespace drunvik {
 
 /// The image in the making, which the readers of all source files add to in turn.
 struct ImageBuilder {
-  /// Closes the code and gives all that follows the header. The log gets the code's size and the
+  /// Closes the code and gives all that follows the header. It logs the code's size and the
   /// strings.
   std::string finish();
 

@@ -9,13 +9,13 @@
 namespace drunvik {
 namespace {
 
-/// The id of `word`, where the words of `kList` are numbered from `kBase`.
-template <typename Id, const auto& kList, int kBase = 0>
+/// The id of `word`, where the words of `List` are numbered from `Base`.
+template <typename Id, const auto& List, int Base = 0>
 std::optional<Id> findId(std::string_view word) {
   static const auto ids = [] {
     std::unordered_map<std::string_view, Id> map;
-    int id = kBase;
-    for (const std::string_view keyword : kList) map.emplace(keyword, static_cast<Id>(id++));
+    int id = Base;
+    for (const std::string_view keyword : List) map.emplace(keyword, static_cast<Id>(id++));
     return map;
   }();
   const auto found = ids.find(word);
@@ -60,23 +60,22 @@ std::optional<int> findConstantKey(std::string_view word) {
   return static_cast<int>(found - kConstantKeys.begin());
 }
 
-std::optional<std::size_t> findNumbered(std::string_view stem, std::size_t last,
-                                        std::string_view word) {
+std::optional<size_t> findNumbered(std::string_view stem, size_t last, std::string_view word) {
   if (!word.starts_with(stem)) return std::nullopt;
   word.remove_prefix(stem.size());
-  const auto number = static_cast<std::size_t>(parseInt(word));
+  const auto number = static_cast<size_t>(parseInt(word));
   if (number < 1 || number > last || word != std::to_string(number)) return std::nullopt;
   return number;
 }
 
-std::optional<std::int32_t> findKeyword(Keywords keywords, std::string_view word) {
+std::optional<int32_t> findKeyword(Keywords keywords, std::string_view word) {
   const auto found = std::ranges::find(keywords, word, &Keyword::text);
   if (found == keywords.end()) return std::nullopt;
   return found->value;
 }
 
-std::optional<std::int32_t> readLetterSet(Keywords letters, std::string_view word) {
-  std::int32_t bits = 0;
+std::optional<int32_t> readLetterSet(Keywords letters, std::string_view word) {
+  int32_t bits = 0;
   for (const char& letter : word) {
     const auto bit = findKeyword(letters, {&letter, 1});
     if (!bit) return std::nullopt;
@@ -85,11 +84,11 @@ std::optional<std::int32_t> readLetterSet(Keywords letters, std::string_view wor
   return bits;
 }
 
-std::optional<std::int32_t> readAttrStates(std::string_view word) {
+std::optional<int32_t> readAttrStates(std::string_view word) {
   return readLetterSet(kAttrStates, word);
 }
 
-std::optional<std::int32_t> readAttrAttack(std::string_view word) {
+std::optional<int32_t> readAttrAttack(std::string_view word) {
   if (word.size() < 2) return std::nullopt;
   const auto strength = findKeyword(kAttrStrengths, word.substr(0, 1));
   const auto kind = findKeyword(kAttrKinds, word.substr(1, 1));

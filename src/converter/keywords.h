@@ -27,30 +27,29 @@ std::optional<HitVar> findHitVar(std::string_view word);
 std::optional<int> findConstantKey(std::string_view word);
 
 /// The n of a word such as TRIGGER3: `stem` and a number from 1 to `last`, without leading zeros.
-std::optional<std::size_t> findNumbered(std::string_view stem, std::size_t last,
-                                        std::string_view word);
+std::optional<size_t> findNumbered(std::string_view stem, size_t last, std::string_view word);
 
 /// A word, or a letter of a set, that stands for a number.
 struct Keyword {
   constexpr Keyword(std::string_view word, auto code)
-      : text(word), value(static_cast<std::int32_t>(code)) {}
+      : text(word), value(static_cast<int32_t>(code)) {}
 
   std::string_view text;
-  std::int32_t value;
+  int32_t value;
 };
 
 using Keywords = std::span<const Keyword>;
 
-std::optional<std::int32_t> findKeyword(Keywords keywords, std::string_view word);
+std::optional<int32_t> findKeyword(Keywords keywords, std::string_view word);
 
 /// The bits of all the letters in `word`; nothing if one of them is not in `letters`.
-std::optional<std::int32_t> readLetterSet(Keywords letters, std::string_view word);
+std::optional<int32_t> readLetterSet(Keywords letters, std::string_view word);
 
 /// The `AttrStateBits` of a word such as SCA.
-std::optional<std::int32_t> readAttrStates(std::string_view word);
+std::optional<int32_t> readAttrStates(std::string_view word);
 
 /// The `AttrAttackBits` of a word such as NA. Only its first two letters count.
-std::optional<std::int32_t> readAttrAttack(std::string_view word);
+std::optional<int32_t> readAttrAttack(std::string_view word);
 
 // The keywords that both a trigger and a controller take.
 

@@ -14,8 +14,8 @@ constexpr int kMaxDepth = 512;
 // What stands inside Var(...) or behind "= (" is read twice: first as an assignment or an interval,
 // then plainly. So the work doubles with each level of these two. The allowance per line is good
 // for thirteen levels, and that per token for four levels throughout a line of any length.
-constexpr std::ptrdiff_t kRereadsPerLine = 1 << 16;
-constexpr std::ptrdiff_t kRereadsPerToken = 16;
+constexpr ptrdiff_t kRereadsPerLine = 1 << 16;
+constexpr ptrdiff_t kRereadsPerToken = 16;
 
 // By the operator, then by whether the lower and the upper end are closed.
 constexpr vxOpcode kIntervalOpcodes[2][2][2] = {
@@ -194,7 +194,7 @@ bool LineCompiler::attempt(Level reading) {
     return true;
   }
   console::print("] ROLLBACK!\n");
-  rereadsLeft_ -= static_cast<std::ptrdiff_t>(start.remaining() - tokens.remaining());
+  rereadsLeft_ -= static_cast<ptrdiff_t>(start.remaining() - tokens.remaining());
   if (rereadsLeft_ < 0) tooComplex_ = true;
   tokens = start;
   code.restoreRecord(snapshot);

@@ -70,7 +70,7 @@ class LineCompiler {
 
   int depth_ = 0;
   /// How many tokens failed attempts may still hand back to be read again.
-  std::ptrdiff_t rereadsLeft_;
+  ptrdiff_t rereadsLeft_;
   bool tooComplex_ = false;
 };
 

@@ -44,14 +44,14 @@ bool startsWithWord(std::string_view text, std::string_view word) {
          (text.size() == word.size() || isDelimiter(text[word.size()]));
 }
 
-std::size_t scanWordEnd(std::string_view text) {
+size_t scanWordEnd(std::string_view text) {
   for (const std::string_view word : kWholeWords) {
     if (startsWithWord(text, word)) return word.size();
   }
   for (const std::string_view prefix : kIdPrefixes) {
     if (startsWithIgnoringCase(text, prefix)) return prefix.size();
   }
-  std::size_t end = 0;
+  size_t end = 0;
   while (end < text.size() && !isDelimiter(text[end])) end += isDoubleByteLead(text[end]) ? 2 : 1;
   return std::min(end, text.size());
 }
@@ -65,7 +65,7 @@ sToken LineReadToken::next() {
   return isDelimiter(rest_.front()) ? takeOperator() : takeWord();
 }
 
-sToken LineReadToken::take(TokenKind kind, std::size_t length) {
+sToken LineReadToken::take(TokenKind kind, size_t length) {
   const sToken token(kind, rest_.substr(0, length));
   rest_.remove_prefix(token.text.size());
   return token;

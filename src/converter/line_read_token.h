@@ -16,7 +16,7 @@ class LineReadToken {
   sToken next();
 
  private:
-  sToken take(TokenKind kind, std::size_t length);
+  sToken take(TokenKind kind, size_t length);
   sToken takeQuoted();
   sToken takeOperator();
   sToken takeWord();

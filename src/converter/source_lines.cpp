@@ -17,11 +17,11 @@ std::optional<std::string_view> SourceLines::next() {
 }
 
 std::string_view SourceLines::normalise(std::span<char> raw) const {
-  std::size_t start = 0;
-  std::size_t end = 0;
+  size_t start = 0;
+  size_t end = 0;
   bool inQuotes = false;
   // A semicolon starts a comment even inside quotes.
-  for (std::size_t at = 0; at < raw.size() && raw[at] != ';'; ++at) {
+  for (size_t at = 0; at < raw.size() && raw[at] != ';'; ++at) {
     char& c = raw[at];
     if (c == ' ' || c == '\t') continue;
     if (end == 0) start = at;

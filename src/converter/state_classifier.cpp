@@ -12,7 +12,7 @@ namespace drunvik {
 namespace {
 
 // Few files are denser than this, so the sequence seldom has to be moved as it grows.
-constexpr std::size_t kBytesPerToken = 2;
+constexpr size_t kBytesPerToken = 2;
 
 struct LetterParam {
   StatedefParam param;
@@ -179,7 +179,7 @@ void StateClassifier::handleControllerType(std::string_view name, std::string_vi
 StateClassifier::Lines* StateClassifier::ControllerSection::findOwnList(std::string_view key) {
   const auto group = key == "TRIGGERALL" ? 0 : findNumbered("TRIGGER", kMaxTriggerGroups, key);
   if (group) return &triggerLineLists[*group];
-  for (std::size_t index = 0; index < kSpecialParams.size(); ++index) {
+  for (size_t index = 0; index < kSpecialParams.size(); ++index) {
     if (key == kParamKeywords[indexOf(kSpecialParams[index])]) return &specialParamLineLists[index];
   }
   return nullptr;
@@ -217,7 +217,7 @@ void StateClassifier::writeController() {
 }
 
 void StateClassifier::writeTriggerLines() {
-  for (std::size_t group = 0; group <= kMaxTriggerGroups; ++group) {
+  for (size_t group = 0; group <= kMaxTriggerGroups; ++group) {
     const Lines& lines = controller_.triggerLineLists[group];
     // A gap in the numbers drops every group above it.
     if (group > 0 && lines.empty()) return;

@@ -86,7 +86,7 @@ class RecordEmitter {
     console::print("]\n");
 
     LineCompiler line(tokens, image_);
-    const auto kind = static_cast<std::uint16_t>(line.tokens.take().kind);
+    const auto kind = static_cast<uint16_t>(line.tokens.take().kind);
     image_.code.beginLine(kind);
     const bool compiled = controller ? compileControllerLine(line, *controller, kind)
                                      : compileStatedefLine(line, StatedefParam{kind});
@@ -103,7 +103,7 @@ class RecordEmitter {
     return rest_.front().isKind(TokenKind::Integer) && rest_.front().intValue() == kind;
   }
 
-  Tokens take(std::size_t count) {
+  Tokens take(size_t count) {
     const Tokens taken = rest_.first(count);
     rest_ = rest_.subspan(count);
     return taken;

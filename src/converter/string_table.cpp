@@ -24,7 +24,7 @@ void StringTable::writeStringTable(std::string& image) const {
   appendU16(image, stringList_.size());
   appendU16(image, vxSTRTAB_UNRELOCATED);
 
-  std::size_t offset = 0;
+  size_t offset = 0;
   for (const std::string& text : stringList_) {
     appendU32(image, offset);
     offset += stringSlotSize(text.size());

@@ -9,7 +9,7 @@ namespace drunvik {
 
 /// What the tokenizer makes. The line classifier adds kinds of its own: the ids of trigger words,
 /// and line kinds for the tokens that head a line. All of these numbers show in the log.
-enum class TokenKind : std::uint32_t {
+enum class TokenKind : uint32_t {
   Integer,
   Real,
   Word,

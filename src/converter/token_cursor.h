@@ -17,7 +17,7 @@ class TokenCursor {
   const sToken& peek() const { return rest_.front(); }
   bool at(TokenKind kind) const { return peek().isKind(kind); }
   bool atEnd() const { return rest_.size() == 1; }
-  std::size_t remaining() const { return rest_.size(); }
+  size_t remaining() const { return rest_.size(); }
 
   /// The token under the cursor, which moves on.
   const sToken& take() {

@@ -54,7 +54,7 @@ bool compileNameLookup(LineCompiler& line, const TriggerRule& rule, auto find) {
   if (!line.tokens.accept(OpenParen)) return false;
   const auto number = find(line.tokens.take().text);
   if (!number) return false;
-  line.code.emitPushInt(static_cast<std::int32_t>(*number));
+  line.code.emitPushInt(static_cast<int32_t>(*number));
   if (!line.tokens.accept(CloseParen)) return false;
   line.code.emitOpcode(rule.opcode);
   return true;

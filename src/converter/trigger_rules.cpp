@@ -128,7 +128,7 @@ constexpr TriggerRule kTriggerRules[] = {
 };
 
 constexpr bool isIndexedByTrigger() {
-  for (std::size_t index = 0; index < kTriggerCount; ++index) {
+  for (size_t index = 0; index < kTriggerCount; ++index) {
     if (indexOf(kTriggerRules[index].trigger) != index) return false;
   }
   return true;
@@ -138,7 +138,7 @@ static_assert(std::size(kTriggerRules) == kTriggerCount && isIndexedByTrigger())
 }  // namespace
 
 const TriggerRule* findTriggerRule(TokenKind kind) {
-  const std::size_t index = indexOf(static_cast<Trigger>(kind));
+  const size_t index = indexOf(static_cast<Trigger>(kind));
   return index < kTriggerCount ? &kTriggerRules[index] : nullptr;
 }
 

@@ -11,21 +11,21 @@ constexpr Keyword kHitFlagLetters[] = {
     {"A", kHitFlagAir},        {"F", kHitFlagFalling}, {"D", kHitFlagDown}};
 constexpr Keywords kGuardFlagLetters = Keywords(kHitFlagLetters).subspan(1);
 
-std::optional<std::int32_t> takeStates(TokenCursor& tokens) {
+std::optional<int32_t> takeStates(TokenCursor& tokens) {
   return tokens.atEnd() ? std::nullopt : readAttrStates(tokens.take().text);
 }
 
 // A hit has one definite strength; only a set of hits to look out for can name any.
-std::optional<std::int32_t> takeHitAttack(TokenCursor& tokens) {
+std::optional<int32_t> takeHitAttack(TokenCursor& tokens) {
   const auto attack = readAttrAttack(tokens.take().text);
   return attack && (*attack & kAttrAnyStrength) ? std::nullopt : attack;
 }
 
-std::optional<std::int32_t> takeAnyAttack(TokenCursor& tokens) {
+std::optional<int32_t> takeAnyAttack(TokenCursor& tokens) {
   return readAttrAttack(tokens.take().text);
 }
 
-bool push(LineCompiler& line, std::optional<std::int32_t> bits) {
+bool push(LineCompiler& line, std::optional<int32_t> bits) {
   if (bits) line.code.emitPushInt(*bits);
   return bits.has_value();
 }

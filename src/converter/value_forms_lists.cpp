@@ -25,7 +25,7 @@ bool compileOptionalTail(LineCompiler& line) {
 
 bool compileNumberIn(LineCompiler& line, ResourceSource source) {
   if (!line.compileExpression()) return false;
-  line.code.emitPushInt(static_cast<std::int32_t>(source));
+  line.code.emitPushInt(static_cast<int32_t>(source));
   return true;
 }
 
@@ -78,7 +78,7 @@ bool bindPosition(LineCompiler& line) {
   if (!two(line)) return false;
   if (line.tokens.accept(Comma) && !line.tokens.atEnd()) {
     const auto point = findKeyword(kBindPoints, line.tokens.take().text);
-    line.code.emitPushInt16(point.value_or(static_cast<std::int32_t>(BindPoint::Head)));
+    line.code.emitPushInt16(point.value_or(static_cast<int32_t>(BindPoint::Head)));
   }
   return true;
 }

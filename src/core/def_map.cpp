@@ -19,7 +19,7 @@ void sDefMap::set(std::string_view section, std::string_view key, Values values)
 
 const std::string* sDefMap::find(std::string_view section, std::string_view key, int index) const {
   const auto entry = entries_.find(fullKey(section, key));
-  if (entry == entries_.end() || index < 0 || index >= std::ssize(entry->second)) return nullptr;
+  if (entry == entries_.end() || !isIndexOf(index, std::ssize(entry->second))) return nullptr;
   return &entry->second[index];
 }
 

@@ -16,6 +16,15 @@ std::vector<std::string> DefReadToken::readValueList() {
   return values;
 }
 
+// keyLine: word "=" values
+std::optional<KeyLine> DefReadToken::readKeyLine() {
+  if (!expectToken(TokenKind::Word)) return std::nullopt;
+  KeyLine line{.key = tokenText()};
+  if (expectToken(TokenKind::Equals)) line.values = readValueList();
+  if (line.values.empty()) return std::nullopt;
+  return line;
+}
+
 // token: "," | "=" | "[" text "]" | '"' text '"' | word
 Token DefReadToken::nextToken() {
   switch (rest().front()) {

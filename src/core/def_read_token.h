@@ -20,6 +20,12 @@ struct DefDialect {
   bool pointIsDigit = false;
 };
 
+/// A key with at least one value.
+struct KeyLine {
+  std::string key;
+  std::vector<std::string> values;
+};
+
 /// The scanner of "[Section]" and "key = value, value" lines.
 class DefReadToken : public ReadToken {
  public:
@@ -36,6 +42,8 @@ class DefReadToken : public ReadToken {
   /// The values that follow an equals sign, up to the first token that breaks the pattern of values
   /// with commas between them. Empty if the first token is no value.
   std::vector<std::string> readValueList();
+  /// Nothing unless a word, an equals sign and a value come next.
+  std::optional<KeyLine> readKeyLine();
 
  private:
   Token nextToken() override;

@@ -8,6 +8,11 @@
 
 using MicroTaskList = std::vector<std::unique_ptr<sMicroTask_Base>>;
 
+/// The argument of every `update`.
+constexpr int kOneTick = 1;
+/// The result by which a task ends without ending the program.
+constexpr int kTaskEnded = 1;
+
 /// What the main loop runs: the title task or the fight task, each with its list of objects.
 class gmGameTask {
  public:

@@ -2,6 +2,9 @@
 
 #include "core/vector.h"
 
+/// Files give angles in degrees. Multiplying by this rounds differently from dividing by 180.
+constexpr float kHalfTurnsPerDegree = 1.0f / 180;
+
 /// A transform of the plane, row by row; it multiplies column vectors. A new one is the identity.
 struct sMATRIX {
   float m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};

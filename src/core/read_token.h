@@ -40,8 +40,7 @@ class ReadToken {
   /// Starts on another text, which ends at its first NUL. A token that was taken back stays.
   void attach(std::string_view text);
 
-  /// The next token; `TokenKind::End` for ever once the text is used up. It is valid until the next
-  /// call.
+  /// The next token, valid until the next call; `TokenKind::End` once the text is used up.
   const Token& getToken();
   /// Makes `token` the next one, in place of any other that was taken back.
   void ungetToken(const Token& token) { pushedBack_ = token; }

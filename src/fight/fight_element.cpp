@@ -7,6 +7,7 @@
 #include "graphics/render_state.h"
 #include "graphics/screen.h"
 #include "graphics/text_element.h"
+#include "platform/ascii.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -19,10 +20,6 @@ constexpr std::pair<std::string_view, int gmFightElement::*> kIntegerKeys[] = {
     {"layerno", &gmFightElement::layerNo}, {"framespercount", &gmFightElement::framesPerCount},
     {"shake", &gmFightElement::shake},
 };
-
-std::string_view skipBlanks(std::string_view text) {
-  return text.substr(std::min(text.find_first_not_of(" \t"), text.size()));
-}
 
 std::string_view afterComma(std::string_view text) {
   const size_t comma = text.find(',');
@@ -39,7 +36,7 @@ void gmFightElement::parseLine(std::string_view line, const gmSpriteArchive* hud
 
   gmFightElement* cursor = this;
   std::string_view path = line.substr(0, equals);
-  while (true) {
+  for (;;) {
     path = skipBlanks(path);
     const size_t end = path.find_first_of(". \t");
     if (end == 0 || end == kNowhere) return;

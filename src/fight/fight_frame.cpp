@@ -1,4 +1,4 @@
-#include <algorithm>
+#include <array>
 #include <utility>
 
 #include "chara/chara.h"
@@ -11,8 +11,6 @@
 #include "stage/stage.h"
 
 namespace {
-
-constexpr int kOneTick = 1;
 
 CameraSubject cameraSubjectOf(const gmChara& fighter) {
   const bool unrestricted = fighter.screenBoundTime <= 0;
@@ -27,7 +25,7 @@ CameraSubject cameraSubjectOf(const gmChara& fighter) {
 
 int leaveFight() {
   setNextTask(TaskKind::Title, toCode(screenAfterFight(getGameMode())));
-  return 1;
+  return kTaskEnded;
 }
 
 }  // namespace

@@ -2,14 +2,12 @@
 
 #include "core/data_path.h"
 #include "core/def_line.h"
-#include "platform/ascii.h"
 #include "platform/console.h"
 #include "platform/process.h"
 
 namespace {
 
 constexpr std::string_view kFiles = "Files";
-constexpr int kLastFontKey = 19;
 
 }  // namespace
 
@@ -26,7 +24,7 @@ void gmFight::load(const Path& path) {
 }
 
 int gmFight::handleLine(std::string_view line) {
-  if (startsWithIgnoringCase(line, "[Begin Action")) {
+  if (isActionHeader(line)) {
     beginAnimBlock();
   } else if (line.starts_with('[')) {
     outsideAnimBlock_ = true;
@@ -39,11 +37,6 @@ int gmFight::handleLine(std::string_view line) {
     hudAnims->handleLine(line);
   }
   return 0;
-}
-
-gmFnt* gmFight::findFont(int number) const {
-  if (number < 1 || number > std::ssize(hudFonts)) return nullptr;
-  return hudFonts[number - 1].get();
 }
 
 void gmFight::beginAnimBlock() {
@@ -66,7 +59,7 @@ void gmFight::loadHudSpritesOnceNamed() {
 }
 
 void gmFight::loadFont(int number) {
-  const std::string* name = defs.find(kFiles, "font" + std::to_string(number), 0);
+  const std::string* name = defs.find(kFiles, fontKey(number), 0);
   if (!name) return;
 
   const ResolvedPath file = resolveDataPath(fightDefPath_, *name);

@@ -2,12 +2,11 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "core/def_map.h"
 #include "core/text_lines.h"
 #include "graphics/air.h"
-#include "graphics/font.h"
+#include "graphics/font_list.h"
 #include "graphics/sound_archive.h"
 #include "graphics/sprite_archive.h"
 
@@ -20,15 +19,14 @@ class gmFight : public LineHandler {
   /// Never stops the reading. An animation block ahead of the `sff` key is fatal.
   int handleLine(std::string_view line) override;
 
-  /// Fonts are numbered from 1 as they were found, whatever their keys. Null for any other number.
-  gmFnt* findFont(int number) const;
+  gmFnt* findFont(int number) const { return fontNumbered(hudFonts, number); }
 
   /// Null without an `sff` key.
   std::unique_ptr<gmSpriteArchive> hudSprites;
   /// The animation blocks of fight.def itself; null without any.
   std::unique_ptr<gmAir> hudAnims;
   gmSoundArchive hudSounds;
-  std::vector<std::unique_ptr<gmFnt>> hudFonts;
+  FontList hudFonts;
 
   gmSoundArchive commonSounds;
   gmSpriteArchive fightFxSprites;

@@ -1,7 +1,6 @@
 #include "fight/fight_task.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "chara/chara.h"
 #include "core/data_path.h"
@@ -70,7 +69,7 @@ int gmGameTaskGame::next(int code) {
   if (code == kBuildFight) return buildFight() ? 0 : next(kLeaveToTitleMenu);
   if (code != kLeaveToTitleMenu) return 0;
   setNextTask(TaskKind::Title, toCode(ScreenResult::TitleMenu));
-  return 1;
+  return kTaskEnded;
 }
 
 void gmGameTaskGame::exit() {

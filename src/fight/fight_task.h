@@ -44,7 +44,7 @@ class gmGameTaskGame : public gmGameTask, private StageHost {
   ~gmGameTaskGame() override;
 
   /// Builds the fight from the selection. If it cannot, it says why, requests the title menu and
-  /// returns 1.
+  /// returns `kTaskEnded`.
   int init(int param) override;
   void exit() override;
   int next(int code) override;
@@ -107,8 +107,7 @@ class gmGameTaskGame : public gmGameTask, private StageHost {
   /// The fighters and then all helpers.
   void collectCharacters(std::vector<gmChara*>& characters) const;
 
-  // Spawned objects. The engine's own explods match no id, and every id below 1 matches all
-  // helpers.
+  // Spawned objects. The engine's own explods match no id, and an id below 1 matches any helper.
 
   /// Of the character's family.
   int countHelpers(const gmChara& chara, int id) const;

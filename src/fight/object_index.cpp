@@ -21,8 +21,9 @@ void forEachFiling(ObjectIndex& index, sMicroTask_Base& object, Visit visit) {
   } else if (object.getKind() == TASK_EXPLOD) {
     auto& explod = static_cast<Explod&>(object);
     visit(index.familyExplods, root, explod.id, explod);
-    if (explod.id != SYSTEM_EXPLOD_ID)
+    if (explod.id != SYSTEM_EXPLOD_ID) {
       visit(index.ownExplods, explod.getOwner(), explod.id, explod);
+    }
   }
 }
 

@@ -100,7 +100,7 @@ const gmComp* gmComp::findPath(std::string_view path) const {
 
 const std::string* gmComp::findValue(std::string_view path, int index) const {
   const gmComp* node = findPath(path);
-  if (!node || index < 0 || index >= std::ssize(node->values_)) return nullptr;
+  if (!node || !isIndexOf(index, std::ssize(node->values_))) return nullptr;
   return &node->values_[index];
 }
 

@@ -4,7 +4,7 @@
 
 #include "core/data_path.h"
 #include "core/def_read_token.h"
-#include "platform/ascii.h"
+#include "graphics/air.h"
 #include "platform/console.h"
 #include "selection/roster.h"
 #include "stage/stage.h"
@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int kLoadFailed = -1;
-constexpr int kLastFontKey = 19;
 
 struct RequiredKey {
   std::string_view section;
@@ -85,7 +84,7 @@ bool gmMotif::loadSounds(const Path& pack) {
 bool gmMotif::loadFonts(const Path& pack) {
   bool complete = true;
   for (int number = 1; number <= kLastFontKey; ++number) {
-    const std::string* name = defs.find("Files", "font" + std::to_string(number), 0);
+    const std::string* name = defs.find("Files", fontKey(number), 0);
     if (!name) continue;
     const ResolvedPath file = resolveDataPath(pack, *name);
     if (file.found) {
@@ -107,7 +106,7 @@ void gmMotif::loadRoster() const {
 
 // line: "[" section "]" | key "=" values
 int gmMotif::handleLine(std::string_view line) {
-  if (line.starts_with('[')) acceptLines_ = !startsWithIgnoringCase(line, "[Begin Action");
+  if (line.starts_with('[')) acceptLines_ = !isActionHeader(line);
   if (!acceptLines_) return 0;
 
   CharaReadToken reader(line);
@@ -128,10 +127,6 @@ int gmMotif::handleLine(std::string_view line) {
 void gmMotif::addTreeLine(std::string_view line) {
   if (curSection_ == kSelectSection) selectTree.addLine(line);
   if (curSection_ == "VS Screen") vsTree.addLine(line);
-}
-
-gmFnt* gmMotif::findFont(int number) const {
-  return number >= 1 && number <= std::ssize(fonts) ? fonts[number - 1].get() : nullptr;
 }
 
 void gmMotif::drawSprite(int group, int number, float x, float y) const {

@@ -3,12 +3,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/def_map.h"
 #include "core/text_lines.h"
 #include "frontend/comp.h"
-#include "graphics/font.h"
+#include "graphics/font_list.h"
 #include "graphics/sound_archive.h"
 #include "graphics/sprite_archive.h"
 
@@ -24,8 +23,7 @@ class gmMotif : public LineHandler {
 
   int handleLine(std::string_view line) override;
 
-  /// Fonts count from 1. Null for a number without a font.
-  gmFnt* findFont(int number) const;
+  gmFnt* findFont(int number) const { return fontNumbered(fonts, number); }
   /// Draws a sprite of the pack, if it has it. `x` counts from the screen's centre.
   void drawSprite(int group, int number, float x, float y) const;
   /// Plays a sound of the pack, if it has it.
@@ -41,7 +39,7 @@ class gmMotif : public LineHandler {
   std::unique_ptr<gmSoundArchive> soundArchive;
   /// A font that is not named or not found takes no place, so a gap in the keys renumbers those
   /// after it. One that cannot be decoded is null.
-  std::vector<std::unique_ptr<gmFnt>> fonts;
+  FontList fonts;
 
  private:
   bool hasRequiredKeys() const;

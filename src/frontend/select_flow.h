@@ -70,8 +70,7 @@ struct FlowStep {
   int firstSlot() const { return kind == StepKind::PickTeam ? side * kMaxTeamSize : side; }
 };
 
-/// A selection is complete when a player confirms their last step while the other has reached
-/// theirs.
+/// A selection ends when a player confirms their last step while the other has reached theirs.
 struct SelectFlow {
   std::span<const FlowStep> player1;
   std::span<const FlowStep> player2{};

@@ -19,8 +19,7 @@ struct gmCell {
   bool isChara() const { return kind == CELL_CHARA; }
   const gmChara* getChara() const { return chara.get(); }
 
-  /// Draws the box, and in a character cell the small portrait. `x` counts from the screen's
-  /// centre.
+  /// Draws the box, and in a character cell the small portrait. `x` counts from the centre.
   void draw(const gmMotif& pack, float x, float y) const;
 
   CellKind kind = CELL_EMPTY;

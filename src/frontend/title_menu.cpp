@@ -7,6 +7,7 @@
 #include "graphics/raster.h"
 #include "graphics/render_state.h"
 #include "graphics/screen.h"
+#include "graphics/sdl_rect.h"
 #include "platform/numbers.h"
 
 int menuCursorItem = 0;
@@ -32,12 +33,9 @@ constexpr float kGlide = 0.4f;
 
 constexpr int kPulsePeriod = 64;
 constexpr int kDarkestGrey = 16;
-constexpr int kBoxDestFactor = 255;
 
-// The window and the box are rectangles of 16-bit numbers, and wrap as such.
 SDL_Rect makeRect(float x, float y, int w, int h) {
-  return {static_cast<Sint16>(truncToInt(x)), static_cast<Sint16>(truncToInt(y)),
-          static_cast<Uint16>(w), static_cast<Uint16>(h)};
+  return toSdlRect(truncToInt(x), truncToInt(y), w, h);
 }
 
 void drawName(gmTextElement style, float x, float y, std::string_view name) {
@@ -172,7 +170,7 @@ void gmMenu::glideToWindowTop() {
 void gmMenu::drawBox(float x, float y) const {
   const SDL_Rect box = makeRect(x + static_cast<float>(box_.x1), y + static_cast<float>(box_.y1),
                                 wrapSub(box_.x2, box_.x1), wrapSub(box_.y2, box_.y1));
-  setBlendMode(BLEND_ADDCOLOR, kBoxDestFactor, packColour(boxGrey_, boxGrey_, boxGrey_));
+  setBlendMode(BLEND_ADDCOLOR, kFullFactor, packColour(boxGrey_, boxGrey_, boxGrey_));
   fillRect(box.x, box.y, box.w, box.h);
   setBlendMode(BLEND_COPY);
   setTransparent(true);

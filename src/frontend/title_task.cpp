@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int kNoScreenPack = -1;
-constexpr int kTaskEnded = 1;
 
 Path screenPackPath() { return resolveDataPath({}, "system.def").path; }
 

@@ -16,7 +16,7 @@ class gmGameTaskTitle : public gmGameTask {
   /// cannot be loaded.
   int init(int param) override;
   void exit() override;
-  /// Follows a `ScreenResult`. Gives 1 once it has asked for the fight or for the program's end.
+  /// Follows a `ScreenResult`. Gives `kTaskEnded` once it has asked for the fight or to quit.
   int next(int code) override;
 
   /// The screen that is showing, or null.

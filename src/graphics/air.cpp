@@ -5,6 +5,7 @@
 
 #include "graphics/air_parser.h"
 #include "graphics/sprite_archive.h"
+#include "platform/numbers.h"
 
 gmAir::gmAir() : parser_(std::make_unique<AirParser>(*this)) {}
 
@@ -32,7 +33,7 @@ const gmAirAnime* gmAir::findAction(int number) const {
 }
 
 const gmAirAnime* gmAir::getAction(int index) const {
-  return index >= 0 && index < std::ssize(actions_) ? &actions_[index] : nullptr;
+  return isIndexOf(index, std::ssize(actions_)) ? &actions_[index] : nullptr;
 }
 
 gmAirAnime& gmAir::addAction(gmAirAnime action) {

@@ -8,8 +8,14 @@
 
 #include "core/text_lines.h"
 #include "graphics/air_anime.h"
+#include "platform/ascii.h"
 
 class AirParser;
+
+/// Whether a line opens an action, in a file that mixes actions with sections of keys.
+constexpr bool isActionHeader(std::string_view line) {
+  return startsWithIgnoringCase(line, "[Begin Action");
+}
 
 /// A set of numbered actions, filled from animation text. It outlives the players of its actions.
 class gmAir : public LineHandler {
@@ -38,6 +44,11 @@ class gmAir : public LineHandler {
 
  private:
   friend class AirParser;
+
+  /// Whether a line opens an action, in a file that mixes actions with sections of keys.
+  constexpr bool isActionHeader(std::string_view line) {
+    return startsWithIgnoringCase(line, "[Begin Action");
+  }
 
   gmAirAnime& addAction(gmAirAnime action);
 

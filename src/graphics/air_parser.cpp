@@ -17,8 +17,6 @@
 namespace {
 
 constexpr int kMaxBoxCount = 4096;
-constexpr int kFullFactor = 255;
-constexpr int kHalfFactor = 128;
 
 struct ColourEffect {
   BlendMode mode;

@@ -15,9 +15,6 @@ namespace blend {
 constexpr int kLaneCount = 8;
 using Lanes = uint16_t __attribute__((vector_size(kLaneCount * sizeof(uint16_t))));
 
-constexpr int kFullWeight = 256;
-constexpr int kChannelMax = 255;
-
 /// Red, green and blue.
 template <typename T>
 using Colour = std::array<T, 3>;

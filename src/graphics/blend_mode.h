@@ -13,6 +13,14 @@ enum BlendMode : int {
   BLEND_COLORSUB,  ///< colour - weighted target
 };
 
+/// The brightest that red, green or blue can be.
+constexpr int kChannelMax = 255;
+/// Weights are in 256ths, so this one changes nothing.
+constexpr int kFullWeight = 256;
+// The two factors that the named blends of animations, stages and scripts are made of.
+constexpr int kFullFactor = 255;
+constexpr int kHalfFactor = 128;
+
 constexpr bool readsSourceColours(BlendMode mode) { return mode < BLEND_FILL; }
 
 /// The source factor that stands for a colour. Each channel is 0 to 255.

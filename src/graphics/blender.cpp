@@ -121,7 +121,7 @@ Factors factorsOf(const PixelFormat& format, const sRenderState& state, const Ti
   if (!readsSourceColours(state.blendMode)) {
     factors.colour = {factors.source >> 16 & 0xFF, factors.source >> 8 & 0xFF,
                       factors.source & 0xFF};
-    factors.source = blend::kFullWeight;
+    factors.source = kFullWeight;
   }
   // The opaque forms of the modes that take a colour escape the tint.
   factors.tinted =

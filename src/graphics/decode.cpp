@@ -14,8 +14,7 @@ namespace {
 
 constexpr int kIndexedDepth = 8;
 
-// The most that a byte of a file grows to: two bytes of PCX stand for 63 bytes of eight pixels
-// each.
+// The most that a file's byte grows to: two bytes of PCX stand for 63 bytes of eight pixels each.
 constexpr int64_t kMostExpansion = 256;
 // What an archive may decode to on top of that, in case it is in a format that packs tighter.
 constexpr int64_t kArchiveAllowance = 32 << 20;

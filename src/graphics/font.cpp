@@ -85,15 +85,11 @@ void gmFnt::beginGlyphSection() {
   penX_ = 0;
 }
 
-// definition: key "=" values
 // The list may end at an empty value: no key has a third component, and a missing second one is 0.
 void gmFnt::readDefinition(std::string_view line) {
-  FntReadToken in(line);
-  if (!in.expectToken(TokenKind::Word)) return;
-  const std::string key = in.tokenText();
-  if (!in.expectToken(TokenKind::Equals)) return;
-  sDefMap::Values values = in.readValueList();
-  if (!values.empty()) definitions_.set(kDefSection, key, std::move(values));
+  if (auto entry = FntReadToken(line).readKeyLine()) {
+    definitions_.set(kDefSection, entry->key, std::move(entry->values));
+  }
 }
 
 // glyph: (character | "0x" hexDigits) [x [width]]
@@ -156,7 +152,7 @@ void gmFnt::setPaletteBank(int bank) {
 }
 
 const sGlyph* gmFnt::findGlyph(int code) const {
-  return code >= 0 && code < std::ssize(glyphs_) && glyphs_[code] ? &*glyphs_[code] : nullptr;
+  return isIndexOf(code, std::ssize(glyphs_)) && glyphs_[code] ? &*glyphs_[code] : nullptr;
 }
 
 int gmFnt::advanceOf(int code) const {

@@ -33,8 +33,6 @@ class Painter {
   Interval columns() const { return columns_; }
   Interval rows() const { return rows_; }
 
-  int sourceWidth() const { return source_->w; }
-  int sourceHeight() const { return source_->h; }
   /// Texel coordinates clamped into the source.
   int64_t clampU(int64_t u) const { return std::clamp<int64_t>(u, 0, source_->w - 1); }
   int64_t clampV(int64_t v) const { return std::clamp<int64_t>(v, 0, source_->h - 1); }

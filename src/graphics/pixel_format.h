@@ -5,8 +5,7 @@
 #include <array>
 #include <cstdint>
 
-/// Where one colour channel lies in a 16-bit pixel. The operations take a number or a vector of
-/// them.
+/// Where one colour channel lies in a 16-bit pixel. The operations also work on vectors.
 struct Channel {
   uint16_t mask = 0;
   uint8_t shift = 0;

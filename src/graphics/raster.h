@@ -4,8 +4,7 @@
 #include <cstdint>
 
 // Drawing from the source surface onto the render target, under the render state in force. Whatever
-// the arguments and the clip window, nothing is written outside the target or read outside the
-// source.
+// the arguments and the clip window, no access strays outside the target or the source.
 
 /// A place on the target, and the place in the source that it shows.
 struct QuadCorner {

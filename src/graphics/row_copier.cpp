@@ -35,8 +35,7 @@ RowWalk walkOf(const QuadCorner& first, const QuadCorner& second) {
 }
 
 /// How many whole steps lie between an edge at `from` and the first pixel that is painted. What the
-/// clip window cuts off is rounded on its own, which shifts an image that has a fractional
-/// position.
+/// clip window cuts off is rounded on its own, which shifts an image at a fractional position.
 int64_t stepsSkipped(float from, int clipBegin, int firstPainted) {
   const auto clip = static_cast<float>(clipBegin);
   if (from < clip) return whole(clip - from) + firstPainted - clipBegin;

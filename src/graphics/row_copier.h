@@ -3,8 +3,7 @@
 #include "graphics/painter.h"
 #include "graphics/raster.h"
 
-/// Whether the quad is an image standing upright at its own height. It may be stretched or mirrored
-/// sideways.
+/// Whether the quad is an upright image at its own height, however stretched or mirrored sideways.
 bool keepsItsRows(const Quad& quad);
 
 /// Draws such a quad a texel row to a target row, as the rectangle beneath its top edge.

@@ -8,6 +8,7 @@
 #include "platform/byte_reader.h"
 #include "platform/console.h"
 #include "platform/file.h"
+#include "platform/numbers.h"
 
 namespace {
 
@@ -28,8 +29,8 @@ SoundData readEntry(std::string_view entry, ArchiveDecoder& decoder) {
 }
 
 std::optional<int> mixerChannelOf(int channelGroup, int channel) {
-  if (channelGroup < 0 || channelGroup >= kChannelGroupCount) return std::nullopt;
-  if (channel < 0 || channel >= kChannelsPerGroup) return std::nullopt;
+  if (!isIndexOf(channelGroup, kChannelGroupCount)) return std::nullopt;
+  if (!isIndexOf(channel, kChannelsPerGroup)) return std::nullopt;
   return channelGroup * kChannelsPerGroup + channel;
 }
 
@@ -65,8 +66,7 @@ int gmSoundArchive::play(int channelGroup, int group, int number, int channel, i
   const std::optional<int> mixerChannel =
       channel < 0 ? pickSystemChannel() : mixerChannelOf(channelGroup, channel);
   if (!mixerChannel) return -1;
-  // A channel keeps a panning that was set while it was idle, or whose sound was freed as it
-  // played.
+  // A channel keeps a panning that was set while it was idle, or whose sound was freed mid-play.
   Mix_UnregisterAllEffects(*mixerChannel);
   return Mix_PlayChannel(*mixerChannel, sound->chunk.get(), loops);
 }
@@ -85,7 +85,7 @@ bool gmSoundArchive::isPlaying(int channelGroup, int channel) {
 }
 
 void gmSoundArchive::setPanning(int mixerChannel, int left, int right) {
-  if (mixerChannel < 0 || mixerChannel >= kChannelCount) return;
+  if (!isIndexOf(mixerChannel, kChannelCount)) return;
   Mix_SetPanning(mixerChannel, static_cast<Uint8>(left), static_cast<Uint8>(right));
 }
 

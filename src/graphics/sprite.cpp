@@ -5,15 +5,7 @@
 #include "graphics/raster.h"
 #include "graphics/render_state.h"
 #include "graphics/screen.h"
-
-namespace {
-
-SDL_Rect toSdlRect(int x, int y, int w, int h) {
-  return {static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(w),
-          static_cast<Uint16>(h)};
-}
-
-}  // namespace
+#include "graphics/sdl_rect.h"
 
 std::array<sVECTOR, 4> gmSprite::corners() const {
   const auto left = static_cast<float>(-axisX);

@@ -18,7 +18,7 @@ class gmSprite {
   /// The corners relative to the axis: top left, top right, bottom right, bottom left.
   std::array<sVECTOR, 4> corners() const;
 
-  /// Draws in screen space, where x counts from the centre column, with the angle, scales and
+  /// Draws in screen space, where x counts from the centre, with the angle, scales and
   /// flips.
   void draw(float x, float y) const;
   /// Draws in camera space, through `m` and then the render matrix. The angle, scales and flips do
@@ -28,8 +28,7 @@ class gmSprite {
   /// apply; the surface's colour key does.
   void blit(int x, int y, int w, int h, int srcX, int srcY) const;
 
-  /// Takes points relative to the axis to where `draw(x, y)` would show them. `out` is as long as
-  /// `in`.
+  /// Takes points relative to the axis to where `draw(x, y)` shows them. `out` is as long as `in`.
   void transformPoints(std::span<sVECTOR> out, std::span<const sVECTOR> in, float x, float y) const;
   /// The same for (x, y) pairs, in place.
   void transformPairs(std::span<std::array<float, 2>> points, float x, float y) const;

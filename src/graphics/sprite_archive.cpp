@@ -10,6 +10,7 @@
 #include "platform/byte_reader.h"
 #include "platform/console.h"
 #include "platform/file.h"
+#include "platform/numbers.h"
 #include "platform/process.h"
 
 namespace {
@@ -78,7 +79,7 @@ gmSprite* gmSpriteArchive::findSprite(int group, int number) const {
 }
 
 gmSprite* gmSpriteArchive::getSprite(int index) {
-  return index >= 0 && index < std::ssize(sprites_) ? &sprites_[index] : nullptr;
+  return isIndexOf(index, std::ssize(sprites_)) ? &sprites_[index] : nullptr;
 }
 
 void gmSpriteArchive::applyPalette(const Palette& palette) {

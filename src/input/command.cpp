@@ -32,8 +32,7 @@ int gmCommand::handleLine(std::string_view line) {
   return 0;
 }
 
-// The states that follow "[Statedef -1]" have headers of their own, and are the compiler's
-// business.
+// The states that follow "[Statedef -1]" have their own headers, and are for the compiler.
 void gmCommand::trackSection(std::string_view line) {
   if (startsWithIgnoringCase(line, "[Command]")) {
     sectionState_ = CommandSection::commandSection;

@@ -4,8 +4,7 @@
 
 namespace {
 
-/// Whether one press could satisfy both elements: the same direction twice, or buttons after
-/// buttons.
+/// Whether one press could satisfy both elements: one direction twice, or buttons after buttons.
 bool needsReleaseBetween(const CommandElement& first, const CommandElement& second) {
   if (first.direction != second.direction) return false;
   return second.direction != 0 ? second.buttons == 0 : second.buttons != 0;

@@ -67,8 +67,7 @@ std::unique_ptr<judgeBase> makeDirectionJudge(const CommandElement& element) {
 
 }  // namespace
 
-// An element is judged by its buttons or by its direction, never both: "F+a" is "a", and "/a" is
-// nothing.
+// An element is judged by its buttons or its direction, never both: "F+a" is "a", "/a" is nothing.
 std::unique_ptr<judgeBase> makeJudge(const CommandElement& element) {
   if (element.buttons != 0) {
     if (element.release) return std::make_unique<judgeReleasedBtn>(element.buttons);

@@ -25,7 +25,7 @@ class sKeySystem {
   sKeyDevice* getInputDevice(int player) const { return ports_[player].input.get(); }
   sKeyDevice* getOutputDevice(int player) const { return ports_[player].output.get(); }
 
-  /// Gives the first player the keyboard and the second player nothing, as every task does at its
+  /// Gives the first player the keyboard and the second nothing, as every task does at its
   /// start.
   void installStandardDevices();
 

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-// Character classes and letter case for ASCII alone. No locale applies; other bytes stay as they
-// are.
+// Character classes and letter case for ASCII alone. No locale applies; other bytes are kept.
 
 constexpr bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr bool isAsciiUpper(char c) { return c >= 'A' && c <= 'Z'; }

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 /// Reads little-endian values out of a file's bytes. Nothing is read beyond their end: missing
-/// bytes count as zero and turn `ok` false for good, so a whole record can be read and then tested
-/// once.
+/// bytes count as zero and turn `ok` false for good, so a whole record needs only one test.
 class ByteReader {
  public:
   constexpr explicit ByteReader(std::string_view data, size_t position = 0) : data_(data) {

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <concepts>
-#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,11 +18,12 @@ struct Format {
   std::string_view text;
 };
 
+template <typename T>
+concept Whole = std::integral<T> || std::is_enum_v<T>;
+
 /// An integer or enumerator (for %d, %x, %X and %c), a float (%f) or raw text from a file (%s).
 struct Argument {
-  template <typename T>
-  requires std::integral<T> || std::is_enum_v<T> Argument(T number)
-      : value(static_cast<int>(number)) {}
+  Argument(Whole auto number) : value(static_cast<int>(number)) {}
   Argument(std::floating_point auto number) : value(static_cast<double>(number)) {}
   Argument(const std::convertible_to<std::string_view> auto& text)
       : value(std::string_view(text)) {}

@@ -26,7 +26,7 @@ constexpr int saturateToInt(int64_t value) {
 constexpr int saturatingAdd(int a, int b) { return saturateToInt(int64_t{a} + b); }
 
 /// Whether `index` names one of `count` elements.
-constexpr bool isIndexOf(int index, int count) { return index >= 0 && index < count; }
+constexpr bool isIndexOf(int index, int64_t count) { return index >= 0 && index < count; }
 
 /// Truncates toward zero. NaN, and whatever an int cannot hold, gives INT_MIN.
 constexpr int truncToInt(double value) {

@@ -9,6 +9,5 @@ struct FatalExit {
 /// Ends the program in the middle of a frame, after an error in its data that it cannot go on from.
 [[noreturn]] void fatalExit(int status = 1);
 
-/// SDL turns SIGINT and SIGTERM into events, which nobody reads. This lets them end the process
-/// again.
+/// SDL turns SIGINT and SIGTERM into events, which nobody reads. This makes them fatal again.
 void restoreDefaultSignals();

@@ -14,8 +14,7 @@ constexpr bool isLeadByte(char c) {
   return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
-/// A line end or NUL is never a second byte: a comment in another encoding must not eat the next
-/// line.
+/// Never a line end or NUL: a comment in another encoding must not eat the next line.
 constexpr bool canBeSecondByte(char c) { return !isLineEnd(c) && c != '\0'; }
 
 /// The bytes in the character that starts at `text[at]`: 1 or 2.
@@ -42,4 +41,3 @@ std::string mapCharacters(std::string_view text, Change change) {
 }
 
 inline std::string toLowerCase(std::string_view text) { return mapCharacters(text, toAsciiLower); }
-inline std::string toUpperCase(std::string_view text) { return mapCharacters(text, toAsciiUpper); }

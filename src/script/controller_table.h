@@ -6,9 +6,9 @@
 #include "scriptimage/controllers.h"
 
 /// A handler's result: go on with the state's next controller.
-inline constexpr int kContinue = 1;
+constexpr int kContinue = 1;
 /// A handler's result: abandon the state's remaining controllers for this run.
-inline constexpr int kStopState = 0;
+constexpr int kStopState = 0;
 
 /// Carries out a controller whose triggers hold, with its parameters evaluated in `env->params`.
 using vxCtrlHandler = int (*)(vxEnv* env);

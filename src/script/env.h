@@ -31,8 +31,8 @@ enum vxRedirectKind : int {
 };
 
 /// How many of a character's variables expressions can reach. The arrays themselves are longer.
-inline constexpr int kScriptVarCount = 60;
-inline constexpr int kScriptFVarCount = 40;
+constexpr int kScriptVarCount = 60;
+constexpr int kScriptFVarCount = 40;
 
 /// The context that script code runs in. Every character, root or helper, has its own.
 /// A controller handler uses `params`, `getSelf`, `getString` and `stateChanged`, nothing else.
@@ -44,8 +44,7 @@ class vxEnv {
 
   gmChara* getSelf() const { return self; }
 
-  /// A text of the script whose code runs, or the empty string. Only the low word of the index
-  /// counts.
+  /// A text of the script whose code runs, or the empty string. Only the index's low word counts.
   std::string_view getString(int index) const;
 
   /// Forgets the persistence counts, the redirection and the parameters.

@@ -10,32 +10,32 @@ namespace {
 constexpr int kLowestInterruptibleState = -1;
 constexpr size_t kControllerSlotMask = 0xFF;
 
-enum class Verdict { Holds, Fails, Aborts };
+enum class Outcome { Holds, Fails, Aborts };
 
-Verdict testLine(vxEnv* env, const vxCodeLine& line) {
-  if (!env->runCodeBlock(line) || env->depth == 0) return Verdict::Aborts;
-  return env->stack[env->depth - 1].isTrue() ? Verdict::Holds : Verdict::Fails;
+Outcome testLine(vxEnv* env, const vxCodeLine& line) {
+  if (!env->runCodeBlock(line) || env->depth == 0) return Outcome::Aborts;
+  return env->stack[env->depth - 1].isTrue() ? Outcome::Holds : Outcome::Fails;
 }
 
 /// Every TriggerAll line must hold, and then all lines of one numbered group, if there are groups.
 /// Lines that can no longer change the outcome do not run.
-Verdict testTriggers(vxEnv* env, const vxControllerRecord& controller) {
+Outcome testTriggers(vxEnv* env, const vxControllerRecord& controller) {
   const std::span lines = controller.triggers;
-  if (lines.empty()) return controller.parameters.empty() ? Verdict::Fails : Verdict::Aborts;
+  if (lines.empty()) return controller.parameters.empty() ? Outcome::Fails : Outcome::Aborts;
 
   for (auto line = lines.begin(); line != lines.end();) {
     const uint16_t group = line->kind;
     const auto groupGoesOn = [&] { return line != lines.end() && line->kind == group; };
-    const Verdict verdict = testLine(env, *line++);
-    if (verdict == Verdict::Holds) {
-      if (line == lines.end() || (group != vxLINE_TRIGGERALL && !groupGoesOn())) return verdict;
-    } else if (verdict == Verdict::Aborts || group == vxLINE_TRIGGERALL) {
-      return verdict;
+    const Outcome outcome = testLine(env, *line++);
+    if (outcome == Outcome::Holds) {
+      if (line == lines.end() || (group != vxLINE_TRIGGERALL && !groupGoesOn())) return outcome;
+    } else if (outcome == Outcome::Aborts || group == vxLINE_TRIGGERALL) {
+      return outcome;
     } else {
       while (groupGoesOn()) ++line;
     }
   }
-  return Verdict::Fails;
+  return Outcome::Fails;
 }
 
 /// Only the parameter's presence counts, so `IgnoreHitPause = 0` passes too.
@@ -64,11 +64,10 @@ bool dispatch(vxEnv* env) {
 bool runController(vxEnv* env, const vxControllerRecord& controller) {
   env->ctrlType = controller.id;
   env->clearRedirect();
-  const Verdict verdict = testTriggers(env, controller);
-  if (verdict != Verdict::Holds) return verdict == Verdict::Fails;
+  const Outcome outcome = testTriggers(env, controller);
+  if (outcome != Outcome::Holds) return outcome == Outcome::Fails;
 
-  // Parameters come before the gates: an assignment in one happens even if the handler is held
-  // back.
+  // Parameters come before the gates: their assignments happen even if the handler is held back.
   if (!env->evaluateParams(controller.parameters)) return false;
   if (!passesHitPause(env) || !passesPersistence(env)) return true;
   return dispatch(env);

@@ -27,9 +27,7 @@ void forgetLastAttack(gmChara& chara, const vxParams& params) {
 
   gmGameTaskGame* fight = getCurrentFight();
   if (fight && !persists(StatedefParam::HitDefPersist)) fight->retireHitDefs(chara);
-  if (!persists(StatedefParam::MoveHitPersist)) {
-    chara.hitState.moveHit = chara.hitState.moveGuarded = chara.hitState.moveContact = 0;
-  }
+  if (!persists(StatedefParam::MoveHitPersist)) chara.hitState.clearContact();
   if (!persists(StatedefParam::HitCountPersist)) chara.hitCount = chara.uniqHitCount = 0;
   if (chara.moveType == MoveType::Idle) chara.hitState.clearTargets();
 }

@@ -70,11 +70,11 @@
 // clang-format on
 
 /// One value of a character's constants; `Const(name)` pushes this number before its opcode.
-enum class ConstantSlot : std::int32_t { VX_CONSTANT_SLOTS(VX_LIST_ENUMERATOR) };
+enum class ConstantSlot : int32_t { VX_CONSTANT_SLOTS(VX_LIST_ENUMERATOR) };
 
 /// Indexed by slot.
 inline constexpr std::array kConstantSlotKeywords = {VX_CONSTANT_SLOTS(VX_LIST_KEYWORD)};
-inline constexpr std::size_t kConstantSlotCount = kConstantSlotKeywords.size();
+constexpr size_t kConstantSlotCount = kConstantSlotKeywords.size();
 
 enum class ConstantType { Int, Float };
 

@@ -244,7 +244,7 @@
 // clang-format on
 
 /// The line kind of a controller's parameter line.
-enum class Param : std::uint16_t {
+enum class Param : uint16_t {
   BeforeFirst = vxID_CONTROLLER_PARAM - 1,
   VX_CONTROLLER_PARAMS(VX_LIST_ENUMERATOR)
 };
@@ -253,6 +253,4 @@ enum class Param : std::uint16_t {
 inline constexpr std::array kParamKeywords = {VX_CONTROLLER_PARAMS(VX_LIST_KEYWORD)};
 
 /// The position in the keyword list.
-constexpr std::size_t indexOf(Param id) {
-  return static_cast<std::size_t>(id) - vxID_CONTROLLER_PARAM;
-}
+constexpr size_t indexOf(Param id) { return static_cast<size_t>(id) - vxID_CONTROLLER_PARAM; }

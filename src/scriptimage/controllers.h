@@ -100,16 +100,14 @@
 // clang-format on
 
 /// The word that opens a controller record.
-enum class Controller : std::uint16_t {
+enum class Controller : uint16_t {
   BeforeFirst = vxID_CONTROLLER - 1,
   VX_CONTROLLERS(VX_LIST_ENUMERATOR)
 };
 
 /// Entry i is the keyword of id vxID_CONTROLLER + i.
 inline constexpr std::array kControllerKeywords = {VX_CONTROLLERS(VX_LIST_KEYWORD)};
-inline constexpr std::size_t kControllerCount = kControllerKeywords.size();
+constexpr size_t kControllerCount = kControllerKeywords.size();
 
 /// The position in the keyword list.
-constexpr std::size_t indexOf(Controller id) {
-  return static_cast<std::size_t>(id) - vxID_CONTROLLER;
-}
+constexpr size_t indexOf(Controller id) { return static_cast<size_t>(id) - vxID_CONTROLLER; }

@@ -45,8 +45,8 @@
 // clang-format on
 
 /// The field number that `GetHitVar(name)` pushes before its opcode.
-enum class HitVar : std::int32_t { VX_HIT_VARS(VX_LIST_ENUMERATOR) };
+enum class HitVar : int32_t { VX_HIT_VARS(VX_LIST_ENUMERATOR) };
 
 /// Indexed by field number.
 inline constexpr std::array kHitVarKeywords = {VX_HIT_VARS(VX_LIST_KEYWORD)};
-inline constexpr std::size_t kHitVarCount = kHitVarKeywords.size();
+constexpr size_t kHitVarCount = kHitVarKeywords.size();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string_view>
 
 // A keyword list is a macro that calls ENTRY(Name, "KEYWORD") for each keyword in turn. A keyword's

@@ -204,7 +204,7 @@
   ENTRY(PUSH_INT_ONE, PushIntOne, 0)
 // clang-format on
 
-enum vxOpcode : std::uint16_t {
+enum vxOpcode : uint16_t {
 #define VX_ENTRY(NAME, Name, operandWords) vxFUNC_##NAME,
   VX_OPCODES(VX_ENTRY)
 #undef VX_ENTRY
@@ -223,10 +223,10 @@ inline constexpr std::array kOpcodes = {
 #undef VX_ENTRY
 };
 
-inline constexpr std::size_t kOpcodeCount = kOpcodes.size();
+constexpr size_t kOpcodeCount = kOpcodes.size();
 
 /// The operand word of the triggers that carry their own operator, as in `AnimElem = 3, >= 2`.
-enum class Comparison : std::uint16_t {
+enum class Comparison : uint16_t {
   Greater = 50,
   Less = 51,
   Equal = 53,

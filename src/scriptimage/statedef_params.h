@@ -24,7 +24,7 @@
 // clang-format on
 
 /// The line kind of a statedef's parameter line.
-enum class StatedefParam : std::uint16_t {
+enum class StatedefParam : uint16_t {
   BeforeFirst = vxID_STATEDEF_PARAM - 1,
   VX_STATEDEF_PARAMS(VX_LIST_ENUMERATOR)
 };

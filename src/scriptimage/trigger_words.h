@@ -130,14 +130,11 @@
 
 /// A word that names a trigger. These ids show in the compiler's log but never in an image, where
 /// a trigger is one of the opcodes.
-enum class Trigger : std::uint16_t {
-  BeforeFirst = vxID_TRIGGER - 1,
-  VX_TRIGGERS(VX_LIST_ENUMERATOR)
-};
+enum class Trigger : uint16_t { BeforeFirst = vxID_TRIGGER - 1, VX_TRIGGERS(VX_LIST_ENUMERATOR) };
 
 /// Entry i is the keyword of id vxID_TRIGGER + i.
 inline constexpr std::array kTriggerKeywords = {VX_TRIGGERS(VX_LIST_KEYWORD)};
-inline constexpr std::size_t kTriggerCount = kTriggerKeywords.size();
+constexpr size_t kTriggerCount = kTriggerKeywords.size();
 
 /// The position in the keyword list.
-constexpr std::size_t indexOf(Trigger id) { return static_cast<std::size_t>(id) - vxID_TRIGGER; }
+constexpr size_t indexOf(Trigger id) { return static_cast<size_t>(id) - vxID_TRIGGER; }

@@ -5,7 +5,7 @@
 // The numbers that stand for a script's letters and keywords. The compiler pushes them and the
 // engine stores them unchanged, so a variable of these types may hold any 32-bit value.
 
-enum class StateType : std::int32_t {
+enum class StateType : int32_t {
   Standing = 'S',
   Crouching = 'C',
   Air = 'A',
@@ -13,9 +13,9 @@ enum class StateType : std::int32_t {
   Unchanged = 'U',
 };
 
-enum class MoveType : std::int32_t { Idle = 'I', Attack = 'A', Hit = 'H', Unchanged = 'U' };
+enum class MoveType : int32_t { Idle = 'I', Attack = 'A', Hit = 'H', Unchanged = 'U' };
 
-enum class Physics : std::int32_t {
+enum class Physics : int32_t {
   Standing = 'S',
   Crouching = 'C',
   Air = 'A',
@@ -24,14 +24,14 @@ enum class Physics : std::int32_t {
 };
 
 /// The state letters that open an attribute, as in `attr = SC, NA`.
-enum AttrStateBits : std::int32_t {
+enum AttrStateBits : int32_t {
   kAttrStanding = 0x1,
   kAttrCrouching = 0x2,
   kAttrAir = 0x4,
 };
 
 /// One two-letter item of an attribute: its strength (N, S, H, A), then its kind (A, T, P).
-enum AttrAttackBits : std::int32_t {
+enum AttrAttackBits : int32_t {
   kAttrNormal = 0x01,
   kAttrSpecial = 0x02,
   kAttrHyper = 0x04,
@@ -42,7 +42,7 @@ enum AttrAttackBits : std::int32_t {
 };
 
 /// The letters of `hitflag` and `guardflag`: L, H, M, A, F, D, P and the marks - and +.
-enum HitFlagBits : std::int32_t {
+enum HitFlagBits : int32_t {
   kHitFlagLow = 0x01,
   kHitFlagHigh = 0x02,
   kHitFlagMid = kHitFlagLow | kHitFlagHigh,
@@ -55,37 +55,37 @@ enum HitFlagBits : std::int32_t {
   kHitFlagDefault = kHitFlagMid | kHitFlagAir | kHitFlagFalling,
 };
 
-enum class HitTypeCode : std::int32_t { None, High, Low, Trip };
+enum class HitTypeCode : int32_t { None, High, Low, Trip };
 
-enum class AnimTypeCode : std::int32_t { Light, Medium, Hard, Back, Up, DiagUp };
+enum class AnimTypeCode : int32_t { Light, Medium, Hard, Back, Up, DiagUp };
 
 /// The second value of a hit's `priority`.
-enum class PriorityKind : std::int32_t { Dodge, Hit, Miss };
+enum class PriorityKind : int32_t { Dodge, Hit, Miss };
 
-enum class AffectTeam : std::int32_t { Both = 'B', Enemy = 'E', Friend = 'F' };
+enum class AffectTeam : int32_t { Both = 'B', Enemy = 'E', Friend = 'F' };
 
-enum class PosType : std::int32_t { P1, P2, Front, Back, Left, Right };
+enum class PosType : int32_t { P1, P2, Front, Back, Left, Right };
 
-enum class TransCode : std::int32_t { Default, None, Add, AddAlpha, Add1, Sub };
+enum class TransCode : int32_t { Default, None, Add, AddAlpha, Add1, Sub };
 
-enum class HelperType : std::int32_t { Normal, Player };
+enum class HelperType : int32_t { Normal, Player };
 
 /// The third value of BindToTarget's `pos`.
-enum class BindPoint : std::int32_t { Foot, Mid, Head };
+enum class BindPoint : int32_t { Foot, Mid, Head };
 
-enum class TeamMode : std::int32_t { Single, Simul, Turns };
+enum class TeamMode : int32_t { Single, Simul, Turns };
 
-enum class Waveform : std::int32_t { Sine, Square, SineSquare, Off };
+enum class Waveform : int32_t { Sine, Square, SineSquare, Off };
 
 /// The value pushed after a spark, sound or animation number: whose file the number refers to.
-enum class ResourceSource : std::int32_t { Own, Common };
+enum class ResourceSource : int32_t { Own, Common };
 
 /// What follows a number written with a prefix in the constants file, as in `sparkno = S10`.
-inline constexpr std::int32_t kOwnResourcePrefix = 'S';
-inline constexpr std::int32_t kCommonResourcePrefix = 'F';
+constexpr int32_t kOwnResourcePrefix = 'S';
+constexpr int32_t kCommonResourcePrefix = 'F';
 
-/// What AssertSpecial can assert for one frame.
-enum AssertSpecialFlags : std::int32_t {
+/// What AssertSpecial can assert.
+enum AssertSpecialFlags : int32_t {
   kAssertIntro = 0x2,
   kAssertInvisible = 0x4,
   kAssertRoundNotOver = 0x8,

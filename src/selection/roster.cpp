@@ -100,7 +100,7 @@ void gmSelectDef::readDisplayNames(StageNamer nameOf) {
 }
 
 const gmSelCharaData* gmSelectDef::findCharacter(int index) const {
-  return index >= 0 && index < std::ssize(characters) ? &characters[index] : nullptr;
+  return isIndexOf(index, std::ssize(characters)) ? &characters[index] : nullptr;
 }
 
 gmSelectDef& getSelectDef() {

@@ -1,8 +1,10 @@
 #include "selection/select_result.h"
 
+#include "platform/numbers.h"
+
 SelectResult gmSelectResult;
 std::array<int, kSelectSlotCount> selectedPalette{};
 
 void setSelectedPalette(int slot, int palette) {
-  if (slot >= 0 && slot < kSelectSlotCount) selectedPalette[slot] = palette;
+  if (isIndexOf(slot, kSelectSlotCount)) selectedPalette[slot] = palette;
 }

@@ -54,10 +54,11 @@ struct Transparency {
 
 constexpr Transparency kTransparencies[] = {
     {"none", TRANS_NONE, BLEND_COPY, 0, 0},
-    {"add", TRANS_ADD, BLEND_ADD, 255, 255},
-    {"add1", TRANS_ADD1, BLEND_ADD, 255, 128},
-    {"addalpha", TRANS_ADDALPHA, BLEND_ADD, 128, 128},  // Unless "alpha" gives other factors.
-    {"sub", TRANS_SUB, BLEND_SUB, 255, 255},
+    {"add", TRANS_ADD, BLEND_ADD, kFullFactor, kFullFactor},
+    {"add1", TRANS_ADD1, BLEND_ADD, kFullFactor, kHalfFactor},
+    // Unless "alpha" gives other factors.
+    {"addalpha", TRANS_ADDALPHA, BLEND_ADD, kHalfFactor, kHalfFactor},
+    {"sub", TRANS_SUB, BLEND_SUB, kFullFactor, kFullFactor},
 };
 
 void readSprite(gmStageBG& element, const Keys& keys, const gmSpriteArchive* sprites) {

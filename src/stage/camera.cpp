@@ -9,7 +9,6 @@ namespace {
 
 // This pi is a millionth too large. It decides to which side a shake's zero crossings round.
 constexpr float kShakePi = 3.1415937f;
-constexpr float kHalfTurnsPerDegree = 1.0f / 180;
 
 float offsetOf(const CameraShake& shake) {
   const double degrees =

@@ -28,6 +28,8 @@ constexpr int kStageLoadAll = kStageLoadSprites | kStageLoadControllers;
 /// controllers that steer them, and the keys of the file that they came from.
 class gmStage : public sMicroTask_Base, public LineHandler {
  public:
+  static constexpr int kDefaultZOffset = 200;
+
   /// Replaces the content with a stage file's and, unless it loads keys only, puts the camera at
   /// the origin. False, with a message and no elements, if the file names no sprite archive.
   bool load(const Path& path, int flags);
@@ -57,8 +59,6 @@ class gmStage : public sMicroTask_Base, public LineHandler {
 
  private:
   enum StageLineState { STAGELINE_PLAIN, STAGELINE_ACTION, STAGELINE_CTRLDEF, STAGELINE_CTRL };
-
-  static constexpr float kDefaultZOffset = 200;
 
   void moveElements();
   bool isHidden(int layer) const;

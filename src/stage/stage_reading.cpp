@@ -82,13 +82,10 @@ void gmStage::beginController(const std::string& name) {
   group.controllers.emplace_back().ctrlIds = group.ctrlIds;
 }
 
-// key line: word "=" values
 void gmStage::readKeyLine(DefReadToken& tokens) {
-  if (!tokens.expectToken(TokenKind::Word)) return;
-  const std::string key = tokens.tokenText();
-  if (!tokens.expectToken(TokenKind::Equals)) return;
-  sDefMap::Values values = tokens.readValueList();
-  if (values.empty()) return;
+  auto line = tokens.readKeyLine();
+  if (!line) return;
+  auto& [key, values] = *line;
 
   if (handlerState_ == STAGELINE_PLAIN) return storeValues(key, std::move(values));
   if (controllerGroups_.empty()) return;

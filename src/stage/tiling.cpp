@@ -1,7 +1,5 @@
 #include "stage/tiling.h"
 
-#include <algorithm>
-
 #include "graphics/raster.h"
 #include "platform/console.h"
 #include "platform/numbers.h"

@@ -88,8 +88,9 @@ TEST_F(MainLoopTest, ScreenshotsAreNumberedWhetherOrNotTheyCanBeWritten) {
   play({kKeyStart | kKeyCapture, 0, 0, kKeyStart | kKeyCapture, 0});
 
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator("capture"))
+  for (const auto& entry : std::filesystem::directory_iterator("capture")) {
     names.push_back(entry.path().filename());
+  }
   EXPECT_THAT(names, testing::UnorderedElementsAre("cap00001.bmp", "cap00002.bmp", "cap00003.bmp"));
 
   const SurfacePtr shot(SDL_LoadBMP("capture/cap00001.bmp"));

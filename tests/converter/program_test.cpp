@@ -22,7 +22,7 @@ std::vector<std::string> filesConverted(const std::string& log) {
   std::vector<std::string> files;
   std::istringstream lines(log);
   for (std::string line; std::getline(lines, line);) {
-    const std::size_t end = line.find("をコンバートしています");
+    const size_t end = line.find("をコンバートしています");
     if (end != std::string::npos) files.push_back(line.substr(0, end));
   }
   return files;

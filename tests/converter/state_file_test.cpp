@@ -35,7 +35,7 @@ TEST_F(StateFile, LinesAreSortedAndAGapDropsTheHigherTriggers) {
       "id = 1\npausemovetime = 1\ntrigger2 = 1\nignorehitpause = 1\ntrigger4 = 1\ntrigger1 = 1\n"
       "type = Explod\nfacing = 1\nsupermovetime = 1\ntriggerall = 1\npersistent = 1\ntrigger1 = 1");
   Words kinds;
-  for (std::size_t at = 8; records.at(at) != vxEND; at += 3) kinds.push_back(records[at + 1]);
+  for (size_t at = 8; records.at(at) != vxEND; at += 3) kinds.push_back(records[at + 1]);
   EXPECT_THAT(kinds, ElementsAre(4, 5, 5, 6, 1174, 1127, 1230, 1172, 1126, 1077));
 }
 
@@ -125,7 +125,7 @@ TEST_F(StateFile, FailsRatherThanWriteALineThatReadsAsAnEndMarker) {
 
 TEST_F(StateFile, FailsRatherThanLetStringIndicesWrap) {
   std::string info = std::string(kFiles) + "[Info]\n";
-  for (std::size_t index = 0; index < kMaxImageStrings; ++index) {
+  for (size_t index = 0; index < kMaxImageStrings; ++index) {
     info += "name=N" + std::to_string(index) + "\n";
   }
   EXPECT_EQ(compileDefinition(info).strings.size(), kMaxImageStrings);
@@ -141,7 +141,7 @@ TEST_F(StateFile, DamageNeverBreaksTheCompiler) {
       "[Statedef -2]\nmovetype=I\nvelset=1,,2\n[State a]\ntype=HitDef\n"
       "trigger1=helper(1),animelem=2,>(var(1):=3)||command=\"x\"&&time=[1,2)\n"
       "attr=S,NA\nhitflag=M+\nhitsound=S1,2\n[State b]\ntype=VarSet\nvar(1)=projhit1=1,<2";
-  for (std::size_t at = 1; at < good.size(); ++at) {
+  for (size_t at = 1; at < good.size(); ++at) {
     for (const std::string& damage : {""s, "\n"s, "\""s, "\x81"s, "\0"s}) {
       const int status = compileStates(std::string(good).replace(at, 1, damage)).status;
       EXPECT_THAT(status, testing::AnyOf(drunvik::kSuccess, drunvik::kBadStates));

@@ -19,7 +19,7 @@ namespace {
 void takeApart(Compilation& result) {
   ByteReader reader(result.image, kImageSizeOffset);
   EXPECT_EQ(reader.u32(), result.image.size());
-  const std::size_t count = reader.u16();
+  const size_t count = reader.u16();
   reader.skip(2 + 4 * count);
   while (result.strings.size() < count) {
     result.strings.emplace_back(result.image.c_str() + reader.position());
@@ -28,25 +28,25 @@ void takeApart(Compilation& result) {
   while (reader.remaining() > 0) result.code.push_back(reader.u16());
 }
 
-void listInstruction(std::ostream& out, std::span<const std::uint16_t> words) {
+void listInstruction(std::ostream& out, std::span<const uint16_t> words) {
   switch (words[0]) {
     case vxFUNC_PUSH_INT_ZERO: out << 0; break;
     case vxFUNC_PUSH_INT_ONE: out << 1; break;
-    case vxFUNC_PUSH_INT16: out << '#' << static_cast<std::int16_t>(words[1]); break;
+    case vxFUNC_PUSH_INT16: out << '#' << static_cast<int16_t>(words[1]); break;
     case vxFUNC_PUSH_INT32: out << "##" << joinWords(words[1], words[2]); break;
     case vxFUNC_PUSH_FLOAT:
       out << std::bit_cast<float>(joinWords(words[1], words[2])) << 'f';
       break;
     default:
       out << std::string_view(kOpcodes[words[0]].name).substr(std::size("vxFUNC"));
-      for (const std::uint16_t operand : words.subspan(1)) out << ':' << operand;
+      for (const uint16_t operand : words.subspan(1)) out << ':' << operand;
   }
 }
 
-std::string listCode(std::span<const std::uint16_t> code) {
+std::string listCode(std::span<const uint16_t> code) {
   std::ostringstream out;
   while (!code.empty()) {
-    const std::size_t size = 1 + kOpcodes.at(code[0]).operandWords;
+    const size_t size = 1 + kOpcodes.at(code[0]).operandWords;
     listInstruction(out, code.first(size));
     code = code.subspan(size);
     if (!code.empty()) out << ' ';
@@ -103,7 +103,7 @@ void expectListings(std::string_view script) {
     if (line.starts_with('[')) {
       type = line.substr(1, line.size() - 2);
     } else if (!line.empty()) {
-      const std::size_t arrow = line.rfind("=>");
+      const size_t arrow = line.rfind("=>");
       EXPECT_EQ(listLine(workshop.compileLine(type, line.substr(0, arrow))),
                 trimBlanks(line.substr(arrow + 2)))
           << '[' << type << "] " << line;

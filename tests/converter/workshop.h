@@ -7,7 +7,7 @@
 
 #include "support/temp_dir.h"
 
-using Words = std::vector<std::uint16_t>;
+using Words = std::vector<uint16_t>;
 
 /// What one run of the compiler left behind.
 struct Compilation {

@@ -33,8 +33,7 @@ trigger3 = inguarddist
     }
   };
   play(2);
-  // The first command is completed, and the guard distance first asked for, in the frames that
-  // count.
+  // The first command is completed, and the guard distance first asked for, in the counted frames.
   rig.hold(kKeyLeft);
   const size_t before = allocationCount();
   ASSERT_GT(before, 0U);

@@ -129,8 +129,9 @@ std::string backgrounds() {
 std::string screenPackText(const PackSetup& setup) {
   std::stringstream own;
   own << kScreenPack;
-  for (const char* key : kTeamMenuKeys)
+  for (const char* key : kTeamMenuKeys) {
     own << "p1.teammenu." << key << "\np2.teammenu." << key << "\n";
+  }
   own << kVersusKeys << backgrounds();
 
   std::string text;

@@ -65,8 +65,9 @@ void drawRow(SDL_Surface& image) {
 }
 
 void expectRowFollowsTheRules(SDL_Surface& image, const Settings& with) {
-  for (int x = 0; x < kWidth; ++x)
+  for (int x = 0; x < kWidth; ++x) {
     static_cast<uint16_t*>(screenSurface()->pixels)[x] = backgroundAt(x);
+  }
   setBlendMode(with.mode, with.dest, with.source);
   setTransparent(with.transparent);
   setTint(with.tint.multiplier, with.tint.amount);

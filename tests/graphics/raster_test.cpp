@@ -29,8 +29,9 @@ class Raster : public testing::Test {
   static std::string takePicture(int x = 0, int y = 0) {
     std::string picture;
     for (int row = y; row < std::min(y + 12, kScreenHeight); ++row) {
-      for (int column = x; column < std::min(x + 12, kScreenWidth); ++column)
+      for (int column = x; column < std::min(x + 12, kScreenWidth); ++column) {
         picture += letterAt(column, row);
+      }
       picture.erase(picture.find_last_not_of('.') + 1);
       picture += ' ';
     }

@@ -150,8 +150,7 @@ TEST(CommandFile, ReportsEachFaultAndReadsOn) {
 }
 
 TEST(CommandFile, DropsTheJudgesThatACommandHasNoRoomFor) {
-  // The first element takes one judge and each later one two, so the 65th finds room for half of
-  // it.
+  // The first element takes one judge and each later one two, so only half of the 65th fits.
   std::string elements = "a";
   for (int count = 1; count < 64; ++count) elements += ", a";
   EXPECT_EQ(messagesFor(command("c", elements + ", F")), "");

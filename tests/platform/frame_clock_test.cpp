@@ -11,8 +11,9 @@ constexpr FrameClock::Time kStart{1h};
 TEST(FrameClock, OversleepingDoesNotAddUp) {
   FrameClock clock;
   FrameClock::Time deadline = clock.nextDeadline(kStart);
-  for (int frame = 0; frame < 300; ++frame)
+  for (int frame = 0; frame < 300; ++frame) {
     deadline = clock.nextDeadline(deadline + (frame % 50 ? 3ms : 25ms));
+  }
   EXPECT_EQ(std::chrono::round<std::chrono::milliseconds>(deadline - kStart), 5s);
 }
 

@@ -29,8 +29,9 @@ TEST(Numbers, FloatsArePlainDecimals) {
 TEST(Numbers, FloatsThatNoIntHoldsGiveIntMinUnlessClampedFirst) {
   EXPECT_EQ(truncToInt(-2.9), -2);
   EXPECT_EQ(truncToInt(2147483647.5), INT_MAX);
-  for (const double value : {2147483648.0, -1e30, double{NAN}})
+  for (const double value : {2147483648.0, -1e30, double{NAN}}) {
     EXPECT_EQ(truncToInt(value), INT_MIN);
+  }
   EXPECT_EQ(clampToInt(1e30, 0, 255), 255);
   EXPECT_EQ(clampToInt(NAN, 0, 255), 0);
 }

@@ -7,7 +7,7 @@
 
 class gmGameTaskGame;
 
-/// The sample game as the build assembled it, from a fresh start, unpaced and played by key
+/// The sample game as it was built, from a fresh start, unpaced and played by key
 /// presses.
 class SampleGame {
  public:

@@ -88,7 +88,7 @@ TEST(Runner, AStateChangeEndsTheRunFromStateMinusOneUp) {
 TEST(Runner, AHandlerThatStopsOrIsMissingAbandonsTheState) {
   ScriptRig rig("[Statedef 1]\n" + probe("1") + kChangeState + probe("2"));
   vxCtrlHandler& handler = vxCtrlTable[indexOf(Controller::ChangeState)];
-  handler = [](vxEnv*) { return kStopState; };
+  handler = [](vxEnv* /*env*/) { return kStopState; };
   EXPECT_EQ(rig.run(1), "1 abort");
   handler = nullptr;
   EXPECT_EQ(rig.run(1), "1 abort");
@@ -98,7 +98,7 @@ TEST(Runner, AllocatesNothingOnceWarm) {
   ScriptRig rig("[Statedef 1]\ntype = C\nvelset = 1, 2\n" +
                 probe("1", "trigger1 = inguarddist || command = \"a\" || enemy, numhelper") +
                 probe("1, 2.5, var(0) := 3", "trigger1 = 1\npersistent = 2\ntext = \"%d\""));
-  vxCtrlTable[indexOf(Controller::DisplayToClipboard)] = [](vxEnv*) { return kContinue; };
+  vxCtrlTable[indexOf(Controller::DisplayToClipboard)] = [](vxEnv* /*env*/) { return kContinue; };
   const auto enterAndRun = [&] { return rig.enter(rig.p1(), 1) && runRepeatedly(rig, 3) == "|||"; };
   ASSERT_TRUE(enterAndRun());
 

@@ -16,11 +16,11 @@ namespace {
 
 /// FNV-1a over the first `count` names, so that appending to a list changes nothing.
 template <typename List, typename Name = std::identity>
-std::uint32_t fingerprint(const List& list, std::size_t count, Name name = {}) {
-  std::uint32_t hash = 2166136261;
-  for (std::size_t index = 0; index < count; ++index) {
+uint32_t fingerprint(const List& list, size_t count, Name name = {}) {
+  uint32_t hash = 2166136261;
+  for (size_t index = 0; index < count; ++index) {
     for (const char c : std::string(std::invoke(name, list.at(index))) + ' ') {
-      hash = (hash ^ static_cast<std::uint8_t>(c)) * 16777619;
+      hash = (hash ^ static_cast<uint8_t>(c)) * 16777619;
     }
   }
   return hash;

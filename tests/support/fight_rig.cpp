@@ -34,7 +34,7 @@ void FightRig::restart() {
 void FightRig::step(int frames) {
   for (; frames > 0 && !ended_; --frames) {
     getKeySystem().update();
-    ended_ = fight_->update(1) != 0;
+    ended_ = fight_->update(kOneTick) != 0;
   }
 }
 

@@ -2,8 +2,7 @@
 
 #include "input/key_bits.h"
 
-/// The real SDL, mixer and screen on drivers that need no display or sound card, for as long as it
-/// exists.
+/// The real SDL, mixer and screen on drivers that need no display or sound card, while it exists.
 class HeadlessSdl {
  public:
   HeadlessSdl();

@@ -27,8 +27,9 @@ SurfacePtr makeImage(int width, int height, const std::function<int(int u, int v
     SDL_SetColors(image.get(), &colour, index, 1);
   }
   for (int v = 0; v < height; ++v) {
-    for (int u = 0; u < width; ++u)
+    for (int u = 0; u < width; ++u) {
       static_cast<Uint8*>(image->pixels)[v * image->pitch + u] = texelAt(u, v);
+    }
   }
   return image;
 }

@@ -11,7 +11,7 @@ uint16_t pixelAt(int x, int y);
 /// The screen pixel for a colour.
 uint16_t rgb(int red, int green, int blue);
 
-/// An 8-bit image. Its palette gives every index a screen pixel of its own, and index 0 is not
+/// An 8-bit image. Its palette gives every index its own screen pixel, and index 0 is not
 /// black.
 SurfacePtr makeImage(int width, int height, const std::function<int(int u, int v)>& texelAt);
 

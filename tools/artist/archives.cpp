@@ -46,8 +46,7 @@ std::string encodeSounds(const Source& source) {
   return pack::encodeSoundArchive(sounds);
 }
 
-/// The body of a font is drawn once for each glyph, with the glyph as the words of its `text`
-/// lines.
+/// A font's body is drawn once for each glyph, with the glyph as the words of its `text` lines.
 Picture drawGlyph(Statement font, const std::string& glyph, const Source& source,
                   const Palette& palette) {
   for (Statement& line : font.body) {
@@ -66,7 +65,7 @@ std::string encodeFont(const Source& source, const Statement& font) {
   text << "[Def]\nSize = " << cell[0] << ',' << cell[1] << "\nSpacing = -1,0\nOffset = 0,"
        << font.option("descent", 0) << "\nColors = " << font.option("colours", 1) << "\n[Map]\n";
 
-  std::vector<std::vector<std::uint8_t>> rows(cell[1]);
+  std::vector<std::vector<uint8_t>> rows(cell[1]);
   int left = 0;
   for (const Statement* glyph : source.all("glyph")) {
     const auto [box, image] = drawGlyph(font, glyph->word(0), source, palette);

@@ -11,7 +11,6 @@ constexpr double kDefaultRoundness = 4;
 constexpr double kDefaultShadow = 2;
 /// From this zoom on a drawing is a close-up, which shows finer detail.
 constexpr double kCloseUpZoom = 1.8;
-constexpr int kDeepestNesting = 32;
 
 Point pointOption(const Statement& statement, std::string_view key) {
   const std::vector<double> values = statement.option(key, {0, 0});
@@ -77,8 +76,7 @@ class Skeleton {
   }
 
   /// `limb UPPER LOWER END PARENT x,y lengths=a,b bend=±1` is posed by where it reaches, as
-  /// `END=x,y` or `END=x,y,angle`. `UPPER=x,y` shifts its root and `LOWER=-1` bends it the other
-  /// way.
+  /// `END=x,y` or `END=x,y,angle`. `UPPER=x,y` shifts its root and `LOWER=-1` reverses its bend.
   void addLimb(const Statement& limb) {
     const auto [upperLength, lowerLength] = pointOption(limb, "lengths");
     const Point root = socket(limb, 3) + pointOption(pose_, limb.word(0));
@@ -98,7 +96,7 @@ class Skeleton {
   }
 
   /// The point that the words `PARENT x,y` name, from the word at `index` on.
-  Point socket(const Statement& statement, std::size_t index) const {
+  Point socket(const Statement& statement, size_t index) const {
     const Frame& parent = bone(statement.word(index), statement);
     const std::vector<double> offset = statement.numbers(statement.word(index + 1), 2);
     return parent.origin + turned({offset[0], offset[1]}, parent.angle);
@@ -117,8 +115,9 @@ class Composer {
     const Frame picture;
     const Statement pose = posed(sprite, {});
     const Frame frame = frameOf(pose, 0, picture);
-    if (sprite.words.size() > 1)
+    if (sprite.words.size() > 1) {
       drawBody(source_.get("group", sprite.word(1), sprite), frame, pose);
+    }
     drawBody(sprite, frame, pose);
     return std::move(drawing_);
   }
@@ -141,7 +140,7 @@ class Composer {
 
   /// The option `calm=hurt` turns the name `calm` into `hurt`, and `tavi.calm` into `tavi.hurt`.
   static std::string renamed(const std::string& name, const Statement& pose) {
-    const std::size_t tail = name.rfind('.') + 1;
+    const size_t tail = name.rfind('.') + 1;
     const auto found = pose.options.find(name.substr(tail));
     return found == pose.options.end() ? name : name.substr(0, tail) + found->second;
   }

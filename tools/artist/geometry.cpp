@@ -1,7 +1,9 @@
 #include "artist/geometry.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
+#include <numbers>
 
 namespace artist {
 namespace {
@@ -15,7 +17,8 @@ Knot between(const Knot& a, const Knot& b, double share) {
 
 Knot nearestOnSegment(const Knot& a, const Knot& b, Point point) {
   const Point along = b.at - a.at;
-  return between(a, b, std::clamp(dot(point - a.at, along) / (dot(along, along) + kTiny), 0., 1.));
+  return between(a, b,
+                 std::clamp(dot(point - a.at, along) / (dot(along, along) + kTiny), 0.0, 1.0));
 }
 
 /// Whether the ray from `point` to the right crosses the segment.
@@ -35,9 +38,10 @@ Point turned(Point point, double degrees) {
   return {point.x * cosine - point.y * sine, point.x * sine + point.y * cosine};
 }
 
+// The multipliers are arbitrary odd numbers with well-mixed bits.
 double noise(int a, int b) {
-  std::uint32_t bits = static_cast<std::uint32_t>(a) * 0x9E3779B1u +  //
-                       static_cast<std::uint32_t>(b) * 0x85EBCA77u + 1;
+  uint32_t bits =
+      static_cast<uint32_t>(a) * 0x9E3779B1u + static_cast<uint32_t>(b) * 0x85EBCA77u + 1;
   bits = (bits ^ bits >> 15) * 0x2C1B3C6Du;
   bits = (bits ^ bits >> 12) * 0x297A2D39u;
   return (bits ^ bits >> 15) / 0x1p32;
@@ -57,7 +61,7 @@ Reach reach(Point root, Point target, double upperLength, double lowerLength, do
   const double span = length(target - root) + kTiny;
   const double cosine = (upperLength * upperLength + span * span - lowerLength * lowerLength) /
                         (2 * upperLength * span);
-  const double opening = std::acos(std::clamp(cosine, -1., 1.)) / kDegree;
+  const double opening = std::acos(std::clamp(cosine, -1.0, 1.0)) / kDegree;
   const double upper = boneAngle(target - root) + std::copysign(opening, bend);
   return {upper, boneAngle(target - root - turned({0, upperLength}, upper))};
 }
@@ -65,7 +69,7 @@ Reach reach(Point root, Point target, double upperLength, double lowerLength, do
 std::vector<Knot> rounded(std::vector<Knot> path) {
   for (int pass = 0; pass < 2; ++pass) {
     std::vector<Knot> cut;
-    for (std::size_t i = 0; i < path.size(); ++i) {
+    for (size_t i = 0; i < path.size(); ++i) {
       const Knot& next = path[(i + 1) % path.size()];
       cut.push_back(between(path[i], next, 0.25));
       cut.push_back(between(path[i], next, 0.75));

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cmath>
-#include <cstdint>
-#include <numbers>
 #include <vector>
 
 namespace artist {

@@ -50,7 +50,7 @@ void Palette::blend(Ramp ramp, const Statement& stops) {
     const auto mixed = [&](int channel) {
       const double from = channelOfStop(stops, below, channel);
       const double to = channelOfStop(stops, std::min(below + 1, lastStop), channel);
-      return static_cast<std::uint8_t>(std::lround(std::lerp(from, to, position - below)));
+      return static_cast<uint8_t>(std::lround(std::lerp(from, to, position - below)));
     };
     colours_[ramp.first + tone] = {mixed(0), mixed(1), mixed(2)};
   }

@@ -13,7 +13,7 @@ constexpr double kBlankWidth = 2;
 /// Reads `x,y` or `x,y,radius` words. A radius holds until the next one.
 std::vector<Knot> knotsOf(const Statement& statement, double radius) {
   std::vector<Knot> knots;
-  for (std::size_t i = 1; i < std::max<std::size_t>(statement.words.size(), 2); ++i) {
+  for (size_t i = 1; i < std::max<size_t>(statement.words.size(), 2); ++i) {
     const std::vector<double> values = statement.numbers(statement.word(i), 2);
     if (values.size() > 2) radius = values[2];
     knots.push_back({{values[0], values[1]}, radius});
@@ -33,7 +33,7 @@ std::vector<Knot> ovalAround(Point centre, Point radii) {
 }
 
 std::vector<Knot> closedPathOf(const Statement& statement) {
-  const std::vector<Knot> knots = knotsOf(statement, 0);
+  std::vector<Knot> knots = knotsOf(statement, 0);
   if (statement.verb == "poly") return knots;
   if (statement.verb == "blob") return rounded(knots);
   if (statement.verb == "box") return boxBetween(knots.front().at, knots.back().at);
@@ -70,10 +70,10 @@ Lettering letter(std::string_view text, const Statement& style, const Source& so
       const Statement& glyph = source.get("glyph", std::string(1, character), style);
       right = left;
       // Each word is one stroke, and each pair of digits one point of the grid.
-      for (std::size_t i = 1; i < glyph.words.size(); ++i) {
+      for (size_t i = 1; i < glyph.words.size(); ++i) {
         const std::string& digits = glyph.words[i];
         Shape& stroke = result.strokes.emplace_back();
-        for (std::size_t at = 0; at + 1 < digits.size(); at += 2) {
+        for (size_t at = 0; at + 1 < digits.size(); at += 2) {
           const double x = left + weight + (digits[at] - '0') * size;
           stroke.path.push_back({{x, weight + (digits[at + 1] - '0') * size}, weight});
           right = std::max(right, x + weight);

@@ -70,7 +70,8 @@ struct Pixel {
 class Sheet {
  public:
   explicit Sheet(Box box)
-      : box_(box), pixels_(std::max(box.width(), 0) * std::size_t(std::max(box.height(), 0))) {}
+      : box_(box),
+        pixels_(std::max(box.width(), 0) * static_cast<size_t>(std::max(box.height(), 0))) {}
 
   Box box() const { return box_; }
   Pixel& at(int x, int y) { return pixels_[(y - box_.top) * box_.width() + x - box_.left]; }
@@ -90,7 +91,7 @@ class Sheet {
 void paintLit(Pixel& pixel, const Mark& mark, const Sample& sample, double shift) {
   if (!mark.decal) {
     const double radius = mark.shape.filled ? mark.roundness : sample.radius;
-    const double tilt = 1 - std::min(sample.depth / radius, 1.);
+    const double tilt = 1 - std::min(sample.depth / radius, 1.0);
     const double facing = std::sqrt(1 - tilt * tilt);
     // Bodies of one colour merge where they meet, as muscles do.
     if (pixel.ramp == mark.ramp && pixel.height > facing * radius) return;
@@ -126,7 +127,7 @@ void paintMark(Sheet& sheet, const Mark& mark, double layerShift) {
       case Shading::Fade:
         return paintDithered(pixel, mark, (y - bounds.top + 0.5) / bounds.height(), x, y);
       case Shading::Glow:
-        return paintDithered(pixel, mark, std::min(sample.depth / mark.roundness, 1.), x, y);
+        return paintDithered(pixel, mark, std::min(sample.depth / mark.roundness, 1.0), x, y);
     }
   });
 }
@@ -166,7 +167,7 @@ Picture rasterize(const Drawing& drawing, std::optional<Box> crop) {
   pack::IndexedImage image(box.width(), box.height());
   forEachPixel(box, [&](int x, int y) {
     const Pixel& pixel = canvas.at(x, y);
-    image.set(x - box.left, y - box.top, static_cast<std::uint8_t>(pixel.ramp.first + pixel.tone));
+    image.set(x - box.left, y - box.top, static_cast<uint8_t>(pixel.ramp.first + pixel.tone));
   });
   return {box, std::move(image)};
 }

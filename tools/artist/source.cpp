@@ -19,7 +19,7 @@ Statement parseLine(const std::string& line, std::string origin) {
   while (in >> std::ws && in.peek() != ';') {
     const bool quoted = in.peek() == '"';
     if (!(in >> std::quoted(item))) break;
-    const std::size_t equals = quoted ? std::string::npos : item.find('=');
+    const size_t equals = quoted ? std::string::npos : item.find('=');
     if (equals != std::string::npos) {
       statement.options[item.substr(0, equals)] = item.substr(equals + 1);
     } else if (statement.verb.empty()) {
@@ -37,15 +37,15 @@ void Statement::fail(const std::string& problem) const {
   throw std::runtime_error(origin + ": " + problem);
 }
 
-const std::string& Statement::word(std::size_t index) const {
+const std::string& Statement::word(size_t index) const {
   if (index >= words.size()) fail(verb + " needs more arguments");
   return words[index];
 }
 
-std::vector<double> Statement::numbers(std::string_view text, std::size_t atLeast) const {
+std::vector<double> Statement::numbers(std::string_view text, size_t atLeast) const {
   std::vector<double> values;
-  for (std::size_t start = 0; start <= text.size();) {
-    const std::size_t stop = std::min(text.find(',', start), text.size());
+  for (size_t start = 0; start <= text.size();) {
+    const size_t stop = std::min(text.find(',', start), text.size());
     const auto parsed =
         std::from_chars(text.data() + start, text.data() + stop, values.emplace_back());
     if (parsed.ec != std::errc() || parsed.ptr != text.data() + stop) {
@@ -69,9 +69,9 @@ double Statement::option(std::string_view key, double fallback) const {
   return option(key, std::vector{fallback}).front();
 }
 
-Source::Source(const std::filesystem::path& file) { read(file); }
+Source::Source(const std::filesystem::path& file) { read(file, 0); }
 
-void Source::read(const std::filesystem::path& file) {
+void Source::read(const std::filesystem::path& file, int depth) {
   std::ifstream in(file);
   if (!in) throw std::runtime_error("cannot read " + file.string());
   std::string line;
@@ -82,7 +82,8 @@ void Source::read(const std::filesystem::path& file) {
       if (statements_.empty()) statement.fail("an indented line needs a line above it");
       statements_.back().body.push_back(std::move(statement));
     } else if (statement.verb == "include") {
-      read(file.parent_path() / statement.word(0));
+      if (depth > kDeepestNesting) statement.fail("the file includes itself");
+      read(file.parent_path() / statement.word(0), depth + 1);
     } else {
       indexByName_[{statement.verb, statement.word(0)}] = statements_.size();
       statements_.push_back(std::move(statement));
@@ -98,16 +99,11 @@ std::vector<const Statement*> Source::all(std::string_view verb) const {
   return found;
 }
 
-const Statement* Source::find(const std::string& verb, const std::string& name) const {
-  const auto found = indexByName_.find({verb, name});
-  return found == indexByName_.end() ? nullptr : &statements_[found->second];
-}
-
 const Statement& Source::get(const std::string& verb, const std::string& name,
                              const Statement& user) const {
-  const Statement* found = find(verb, name);
-  if (!found) user.fail("there is no " + verb + " called " + name);
-  return *found;
+  const auto found = indexByName_.find({verb, name});
+  if (found == indexByName_.end()) user.fail("there is no " + verb + " called " + name);
+  return statements_[found->second];
 }
 
 }  // namespace artist

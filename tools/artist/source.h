@@ -24,10 +24,10 @@ struct Statement {
   [[noreturn]] void fail(const std::string& problem) const;
 
   /// The word at `index`, which must be there.
-  const std::string& word(std::size_t index) const;
+  const std::string& word(size_t index) const;
 
   /// The comma-separated numbers of `text`, of which there must be `atLeast`.
-  std::vector<double> numbers(std::string_view text, std::size_t atLeast) const;
+  std::vector<double> numbers(std::string_view text, size_t atLeast) const;
 
   /// The numbers of an option. Those that it leaves out come from `defaults`.
   std::vector<double> option(std::string_view key, std::vector<double> defaults) const;
@@ -35,6 +35,9 @@ struct Statement {
 
   bool has(std::string_view key) const { return options.contains(key); }
 };
+
+/// Includes, groups and poses that nest deeper than this are taken to go round in a circle.
+constexpr int kDeepestNesting = 32;
 
 /// An art file with everything that it includes.
 class Source {
@@ -44,18 +47,15 @@ class Source {
   /// Every statement with this verb, in file order.
   std::vector<const Statement*> all(std::string_view verb) const;
 
-  /// The last statement that begins `verb name`, or null.
-  const Statement* find(const std::string& verb, const std::string& name) const;
-
-  /// As `find`, but `user` fails when there is none.
+  /// The last statement that begins `verb name`. If there is none, `user` fails.
   const Statement& get(const std::string& verb, const std::string& name,
                        const Statement& user) const;
 
  private:
-  void read(const std::filesystem::path& file);
+  void read(const std::filesystem::path& file, int depth);
 
   std::vector<Statement> statements_;
-  std::map<std::pair<std::string, std::string>, std::size_t> indexByName_;
+  std::map<std::pair<std::string, std::string>, size_t> indexByName_;
 };
 
 }  // namespace artist

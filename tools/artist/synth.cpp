@@ -1,7 +1,9 @@
 #include "artist/synth.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "artist/geometry.h"
 
@@ -40,20 +42,20 @@ class Oscillator {
   int draws_ = 0;
 };
 
-std::size_t toSamples(double seconds) {
-  return static_cast<std::size_t>(std::max(seconds, 0.0) * kSampleRate);
+size_t toSamples(double seconds) {
+  return static_cast<size_t>(std::max(seconds, 0.0) * kSampleRate);
 }
 
 void addVoice(std::vector<double>& mix, const Statement& voice) {
-  const std::size_t start = toSamples(voice.option("start", 0));
-  const std::size_t count = toSamples(voice.option("time", 0.2));
-  const std::size_t rise = toSamples(voice.option("rise", 0.002)) + 1;
+  const size_t start = toSamples(voice.option("start", 0));
+  const size_t count = toSamples(voice.option("time", 0.2));
+  const size_t rise = toSamples(voice.option("rise", 0.002)) + 1;
   const std::vector<double> pitch = voice.option("pitch", std::vector{440.0});
   const double gain = voice.option("gain", 0.4);
   const double decay = voice.option("decay", 2);
   mix.resize(std::max(mix.size(), start + count));
   Oscillator oscillator(voice);
-  for (std::size_t i = 0; i < count; ++i) {
+  for (size_t i = 0; i < count; ++i) {
     const double share = 1.0 * i / count;
     const double level = gain * std::min(1.0 * i / rise, 1.0) * std::pow(1 - share, decay);
     const double glide = std::pow(pitch.back() / pitch.front(), share);
@@ -63,14 +65,14 @@ void addVoice(std::vector<double>& mix, const Statement& voice) {
 
 }  // namespace
 
-std::vector<std::int16_t> synthesize(const Statement& sound) {
+std::vector<int16_t> synthesize(const Statement& sound) {
   std::vector<double> mix;
   for (const Statement& voice : sound.body) addVoice(mix, voice);
-  std::vector<std::int16_t> samples;
+  std::vector<int16_t> samples;
+  samples.reserve(mix.size());
   for (const double value : mix) {
     // Loud mixes saturate softly instead of clipping.
-    samples.push_back(
-        static_cast<std::int16_t>(std::tanh(value) * std::numeric_limits<std::int16_t>::max()));
+    samples.push_back(static_cast<int16_t>(std::tanh(value) * std::numeric_limits<int16_t>::max()));
   }
   return samples;
 }

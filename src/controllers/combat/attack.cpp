@@ -32,7 +32,6 @@ int ctrlHitAdd(vxEnv* env) {
 }
 
 int ctrlMoveHitReset(vxEnv* env) {
-  gmHitDef& state = env->getSelf()->hitState;
-  state.moveContact = state.moveGuarded = state.moveHit = 0;
+  env->getSelf()->hitState.clearContact();
   return kContinue;
 }

@@ -23,7 +23,7 @@ int bindHelperTo(gmChara* partner, const vxEnv* env) {
 /// The bind multiplies x by the facing once more, so a body point ends up not mirrored at all.
 sVECTOR bodyPointOffset(const gmChara& body, BindPoint point) {
   const auto at = [&](ConstantSlot x, ConstantSlot y) {
-    return sVECTOR{static_cast<float>(body.facing) * body.getConstFloat(x), body.getConstFloat(y)};
+    return sVECTOR{body.forward(body.getConstFloat(x)), body.getConstFloat(y)};
   };
   switch (point) {
     case BindPoint::Mid: return at(ConstantSlot::SizeMidPosX, ConstantSlot::SizeMidPosY);

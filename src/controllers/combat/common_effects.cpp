@@ -6,7 +6,6 @@
 #include "chara/chara.h"
 #include "chara/explod.h"
 #include "controllers/handlers.h"
-#include "fight/fight_task.h"
 
 namespace {
 
@@ -20,11 +19,6 @@ std::unique_ptr<Explod> makeCommonEffect(gmChara& creator, int action, const sVE
   effect->useCommonEffects();
   effect->play(action);
   return effect;
-}
-
-void addToFight(std::unique_ptr<Explod> effect) {
-  effect->updateTransform();
-  getCurrentFight()->addObject(std::move(effect));
 }
 
 }  // namespace

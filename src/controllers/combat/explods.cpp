@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int kSprPriorityLimit = 128;
-constexpr int kMaxLevel = 255;
 
 /// What Explod and ModifyExplod read alike. A setting that is not given stays as it is.
 void readSharedSettings(Explod& explod, const vxParams& params) {
@@ -64,7 +63,7 @@ void readShadow(Explod& explod, const vxParams& params) {
     explod.castsShadow = explod.shadowColor != 0;
     return;
   }
-  for (int& channel : colour) channel = std::clamp(channel, 0, kMaxLevel);
+  for (int& channel : colour) channel = std::clamp(channel, 0, kChannelMax);
   explod.shadowColor = packColour(colour[0], colour[1], colour[2]);
   explod.castsShadow = true;
 }
@@ -106,8 +105,7 @@ int ctrlExplod(vxEnv* env) {
 
   place(*explod, self);
   explod->scatter(params.valueOr(Param::Random, 0), params.findInt(Param::Random, 1).value_or(0));
-  explod->updateTransform();
-  getCurrentFight()->addObject(std::move(explod));
+  addToFight(std::move(explod));
   return kContinue;
 }
 

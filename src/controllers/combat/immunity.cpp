@@ -41,7 +41,7 @@ int ctrlHitOverride(vxEnv* env) {
   const vxParams& params = env->params;
   auto& overrides = env->getSelf()->hitState.overrides;
   const int slot = params.valueOr(Param::Slot, 0);
-  if (!isIndexOf(slot, static_cast<int>(overrides.size()))) return kContinue;
+  if (!isIndexOf(slot, std::ssize(overrides))) return kContinue;
   if (!params.has(Param::Attr)) return kContinue;
 
   overrides[slot] = {.stateNo = params.valueOr(ifDefined(Param::StateNo), -1),
@@ -52,5 +52,5 @@ int ctrlHitOverride(vxEnv* env) {
 }
 
 // Scripts may use these two, but hits take no notice of them.
-int ctrlHitBy(vxEnv*) { return kContinue; }
-int ctrlReversalDef(vxEnv*) { return kContinue; }
+int ctrlHitBy(vxEnv* /*env*/) { return kContinue; }
+int ctrlReversalDef(vxEnv* /*env*/) { return kContinue; }

@@ -9,6 +9,6 @@ const gmChara& referenceOf(const gmChara& creator, PosType type) {
 
 void turnWith(SpawnedAnimation& object, const gmChara& reference) {
   object.facing = wrapMul(object.facing, reference.facing);
-  object.vel.x *= static_cast<float>(reference.facing);
-  object.accel.x *= static_cast<float>(reference.facing);
+  object.vel.x = reference.forward(object.vel.x);
+  object.accel.x = reference.forward(object.accel.x);
 }

@@ -12,9 +12,6 @@ namespace {
 constexpr int kDefaultTime = 1;
 constexpr int kEndlessTime = -1;
 constexpr int kMaxLength = 60;
-constexpr int kMaxLevel = 255;
-/// A factor in 256ths that changes nothing.
-constexpr int kMaxFactor = 256;
 
 void readChannels(const vxParams& params, Param key, std::array<int, 3>& channels, int max) {
   params.read(key, channels);
@@ -22,12 +19,12 @@ void readChannels(const vxParams& params, Param key, std::array<int, 3>& channel
 }
 
 void readColours(const vxParams& params, gmAfterImageSettings& trail) {
-  trail.palColor = std::clamp(params.valueOr(Param::PalColor, trail.palColor), 0, kMaxFactor);
+  trail.palColor = std::clamp(params.valueOr(Param::PalColor, trail.palColor), 0, kFullWeight);
   params.read(Param::PalInvertAll, trail.palInvertAll);
-  readChannels(params, Param::PalBright, trail.palBright, kMaxLevel);
-  readChannels(params, Param::PalContrast, trail.palContrast, kMaxFactor);
-  readChannels(params, Param::PalPostBright, trail.palPostBright, kMaxLevel);
-  readChannels(params, Param::PalAdd, trail.palAdd, kMaxLevel);
+  readChannels(params, Param::PalBright, trail.palBright, kChannelMax);
+  readChannels(params, Param::PalContrast, trail.palContrast, kFullWeight);
+  readChannels(params, Param::PalPostBright, trail.palPostBright, kChannelMax);
+  readChannels(params, Param::PalAdd, trail.palAdd, kChannelMax);
   params.read(Param::PalMul, trail.palMul);
 }
 

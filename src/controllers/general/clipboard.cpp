@@ -34,7 +34,7 @@ int ctrlAppendToClipboard(vxEnv* env) {
   return kContinue;
 }
 
-int ctrlClearClipboard(vxEnv*) {
+int ctrlClearClipboard(vxEnv* /*env*/) {
   vxClipboard.clear();
   return kContinue;
 }

@@ -8,10 +8,7 @@
 
 namespace {
 
-float toRadians(float degrees) {
-  constexpr float kHalfTurnsPerDegree = 1.0f / 180;
-  return degrees * std::numbers::pi_v<float> * kHalfTurnsPerDegree;
-}
+float toRadians(float degrees) { return degrees * std::numbers::pi_v<float> * kHalfTurnsPerDegree; }
 
 }  // namespace
 

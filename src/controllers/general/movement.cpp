@@ -55,11 +55,12 @@ int ctrlTurn(vxEnv* env) {
 
 int ctrlPosAdd(vxEnv* env) {
   gmChara& self = *env->getSelf();
-  if (const auto forward = findAxis(env->params, Param::X)) {
-    moveTo(self, &sVECTOR::x, self.pos.x + *forward * static_cast<float>(self.facing));
+  if (const auto x = findAxis(env->params, Param::X)) {
+    moveTo(self, &sVECTOR::x, self.pos.x + self.forward(*x));
   }
-  if (const auto down = findAxis(env->params, Param::Y))
-    moveTo(self, &sVECTOR::y, self.pos.y + *down);
+  if (const auto y = findAxis(env->params, Param::Y)) {
+    moveTo(self, &sVECTOR::y, self.pos.y + *y);
+  }
   return kContinue;
 }
 

@@ -2,10 +2,10 @@
 
 #include "controllers/handlers.h"
 
-int ctrlNull(vxEnv*) { return kContinue; }
+int ctrlNull(vxEnv* /*env*/) { return kContinue; }
 
-int ctrlPalFX(vxEnv*) { return kContinue; }
-int ctrlAllPalFX(vxEnv*) { return kContinue; }
-int ctrlBGPalFX(vxEnv*) { return kContinue; }
-int ctrlEnvColor(vxEnv*) { return kContinue; }
-int ctrlForceFeedback(vxEnv*) { return kContinue; }
+int ctrlPalFX(vxEnv* /*env*/) { return kContinue; }
+int ctrlAllPalFX(vxEnv* /*env*/) { return kContinue; }
+int ctrlBGPalFX(vxEnv* /*env*/) { return kContinue; }
+int ctrlEnvColor(vxEnv* /*env*/) { return kContinue; }
+int ctrlForceFeedback(vxEnv* /*env*/) { return kContinue; }

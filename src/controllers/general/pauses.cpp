@@ -24,8 +24,7 @@ void showSuperPauseEffect(gmChara& self, const vxParams& params) {
   auto effect = makeSystemExplod(self, params.vectorOr(Param::Pos, {}));
   if (source != ResourceSource::Own) effect->useCommonEffects();
   effect->play(action);
-  effect->updateTransform();
-  getCurrentFight()->addObject(std::move(effect));
+  addToFight(std::move(effect));
 }
 
 void playSuperPauseSound(const gmChara& self, const vxParams& params) {

@@ -35,8 +35,7 @@ Balance balanceAt(float offset) {
 /// `pan` is measured forward from the character, and wins over `abspan`.
 std::optional<Balance> findBalance(const gmChara& self, const vxParams& params) {
   if (const auto pan = params.findInt(Param::Pan)) {
-    const float ahead = static_cast<float>(self.facing) * static_cast<float>(*pan);
-    return balanceAt(self.pos.x + ahead - getCamera().x);
+    return balanceAt(self.pos.x + self.forward(static_cast<float>(*pan)) - getCamera().x);
   }
   if (const auto pan = params.findInt(Param::AbsPan)) return balanceAt(static_cast<float>(*pan));
   return std::nullopt;

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string_view>
 #include <tuple>
-#include <type_traits>
 
 #include "fight/fight_task.h"
 #include "script/machine.h"

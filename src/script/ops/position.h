@@ -10,7 +10,7 @@
 
 // Where a character is. Distances in x are positive in the direction that it faces.
 
-inline constexpr float kHalfScreenWidth = kScreenCentreX;
+constexpr float kHalfScreenWidth = kScreenCentreX;
 
 inline int opFacing(const gmChara& chara) { return chara.facing; }
 inline float opVelX(const gmChara& chara) { return chara.vel.x; }
@@ -24,10 +24,6 @@ inline float opScreenPosY(const gmChara& chara) {
   return chara.pos.y + chara.groundLine - getCamera().y;
 }
 inline bool opInGuardDist(const gmChara& chara) { return inGuardDist(&chara); }
-
-inline float forward(const gmChara& chara, float distance) {
-  return static_cast<float>(chara.facing) * distance;
-}
 
 /// Distances to the enemy are cut to whole units, though they are floats.
 inline float wholeUnitsForward(const gmChara& chara, float distance) {
@@ -47,15 +43,15 @@ inline float backWidthOf(const gmChara& chara) {
 }
 
 inline float frontOf(const gmChara& chara) {
-  return chara.pos.x + forward(chara, frontWidthOf(chara));
+  return chara.pos.x + chara.forward(frontWidthOf(chara));
 }
 
 inline float backOf(const gmChara& chara) {
-  return chara.pos.x - forward(chara, backWidthOf(chara));
+  return chara.pos.x - chara.forward(backWidthOf(chara));
 }
 
 inline float distanceX(const gmChara& chara, const gmChara& other) {
-  return forward(chara, other.pos.x - chara.pos.x);
+  return chara.forward(other.pos.x - chara.pos.x);
 }
 
 inline float distanceY(const gmChara& chara, const gmChara& other) {
@@ -92,13 +88,13 @@ inline constexpr auto opP2BodyDistX = measureTo<bodyGap, &gmChara::getEnemy>;
 inline constexpr auto opP2BodyDistY = opP2DistY;
 
 inline int opFrontEdgeBodyDist(const gmChara& chara) {
-  const float screenEdge = getCamera().x + forward(chara, kHalfScreenWidth);
-  return truncToInt(forward(chara, screenEdge - frontOf(chara)));
+  const float screenEdge = getCamera().x + chara.forward(kHalfScreenWidth);
+  return truncToInt(chara.forward(screenEdge - frontOf(chara)));
 }
 
 inline int opBackEdgeBodyDist(const gmChara& chara) {
-  const float screenEdge = getCamera().x - forward(chara, kHalfScreenWidth);
-  return truncToInt(forward(chara, backOf(chara) - screenEdge));
+  const float screenEdge = getCamera().x - chara.forward(kHalfScreenWidth);
+  return truncToInt(chara.forward(backOf(chara) - screenEdge));
 }
 
 // The forms without "Body" measure from the body too; that is deliberate.
