@@ -91,7 +91,7 @@ TEST_F(ArtistTest, SaysWhereAMistakeIs) {
       {"sprite 0,0\n poly ink\n", "test.art:3: poly needs more arguments"},
       {"sprite 0,0\n on tail\n", "test.art:3: there is no bone called tail"},
       {"group a\n use a\nsprite 0,0 a\n", "test.art:2: the group uses itself"},
-      {"include test.art\n", "test.art:2: the file includes itself"},
+      {"include test.art\n", "test.art:1: the includes nest too deeply"},
       {"ramp big 000000 tones=250\n", "test.art:2: the ramp does not fit into the palette"},
   };
   for (const auto& mistake : cases) {

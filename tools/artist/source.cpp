@@ -82,7 +82,7 @@ void Source::read(const std::filesystem::path& file, int depth) {
       if (statements_.empty()) statement.fail("an indented line needs a line above it");
       statements_.back().body.push_back(std::move(statement));
     } else if (statement.verb == "include") {
-      if (depth > kDeepestNesting) statement.fail("the file includes itself");
+      if (depth > kDeepestNesting) statement.fail("the includes nest too deeply");
       read(file.parent_path() / statement.word(0), depth + 1);
     } else {
       indexByName_[{statement.verb, statement.word(0)}] = statements_.size();
