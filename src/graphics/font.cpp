@@ -45,7 +45,7 @@ int gmFnt::load(const Path& path) { return loadFromStream(readFile(path).value_o
 int gmFnt::loadFromStream(std::string_view file) {
   free();
   if (file.size() < kHeaderSize) return -1;
-  image_.surface = decodeImage(followHeaderField(file, kImageFieldOffset));
+  image_.surface = ArchiveDecoder(file).image(followHeaderField(file, kImageFieldOffset));
   if (!image_.surface) return -1;
   // Run-length acceleration would encode the whole image again at every bank switch.
   SDL_SetColorKey(image_.surface.get(), SDL_SRCCOLORKEY, kTransparentIndex);

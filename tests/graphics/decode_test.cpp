@@ -8,6 +8,9 @@
 
 namespace {
 
+SurfacePtr decodeImage(std::string_view bytes) { return ArchiveDecoder(bytes).image(bytes); }
+ChunkPtr decodeSound(std::string_view bytes) { return ArchiveDecoder(bytes).sound(bytes); }
+
 struct Damage {
   const char* what;
   size_t offset;
@@ -19,10 +22,41 @@ TEST(Decode, RefusesAnImageOfAnImpossibleSize) {
   EXPECT_NE(decodeImage(good), nullptr);
   const Damage cases[] = {{"negative height", 4, 0x7FFF'0000},
                           {"more pixels than data", 8, 0x7FFF'3FF0},
-                          {"negative row length", 66, 0xFFFF}};
+                          {"negative row length", 66, 0xFFFF},
+                          {"rows shorter than the width", 66, 8}};
   for (const auto& [what, offset, value] : cases) {
     EXPECT_EQ(decodeImage(patched(good, offset, value)), nullptr) << what;
   }
+}
+
+TEST(Decode, OtherFormatsComeOutOfQuarantineOrFailThere) {
+  const SurfacePtr image = decodeImage("P5 3 2 255 abcdef");
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(std::string_view(static_cast<char*>(image->pixels) + image->pitch, image->w), "def");
+  EXPECT_EQ(image->format->palette->colors['d'].g, 'd');
+
+  EXPECT_EQ(decodeImage("P6 1 1 255 rgb"), nullptr);
+  EXPECT_STREQ(SDL_GetError(), "Not an 8-bit image with a palette");
+  EXPECT_EQ(decodeImage("P5 16000 60000 255 "), nullptr);
+
+  // SDL_image never finishes this picture, which ends inside an extension block.
+  const std::string endless("GIF89a\1\0\1\0\0\0\0!\xFE\5ab", 18);
+  EXPECT_EQ(decodeImage(endless), nullptr);
+}
+
+TEST(Decode, CompressedSoundsComeOutOfQuarantineOrFailThere) {
+  // IMA ADPCM at the mixer's rate: one block of eight bytes, which holds nine samples of 1000.
+  const std::string good(
+      "RIFF\x30\0\0\0WAVEfmt \x14\0\0\0\x11\0\1\0\x44\xAC\0\0\0\0\0\0\x08\0\4\0\2\0\x09\0"
+      "data\x08\0\0\0\xE8\3\0\0\0\0\0\0",
+      56);
+  const ChunkPtr chunk = decodeSound(good);
+  ASSERT_NE(chunk, nullptr);
+  EXPECT_EQ(chunk->alen, 9U * 2 * 2);
+  EXPECT_EQ(chunk->abuf[0] | chunk->abuf[1] << 8, 1000);
+
+  constexpr size_t kBlockSizeField = 32;
+  EXPECT_EQ(decodeSound(patched(good, kBlockSizeField, 0x0004'0000)), nullptr);
 }
 
 TEST(Decode, RefusesASoundThatTheMixerCannotConvert) {
