@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <utility>
 
-#include "controllers/install.h"
 #include "exercises.h"
 #include "graphics/sound_archive.h"
 #include "graphics/sprite_archive.h"
@@ -13,10 +12,8 @@
 #include "platform/console.h"
 #include "platform/file.h"
 #include "platform/process.h"
-#include "selection/game_mode.h"
-#include "selection/select_result.h"
-#include "stage/camera.h"
 #include "support/block_art.h"
+#include "support/fight_folder.h"
 
 namespace {
 
@@ -72,20 +69,9 @@ std::string linkedSprites(std::string_view file) {
   return pack::encodeSpriteArchive(sprites);
 }
 
-void forgetLastGame() {
-  resetPlatform();
-  getCamera().setPos(0, 0);
-  getCamera().stopShake();
-  getCamera().update(1);
-  gmSelectResult = {};
-  selectedPalette = {};
-  setGameMode(GameMode::Arcade);
-}
-
 }  // namespace
 
 Sandbox::Sandbox() {
-  installControllers();
   for (const char* name : {"chars", "data", "stages"}) {
     fs::copy(fs::path(SAMPLE_FOLDER) / name, folder_.root() / name, fs::copy_options::recursive);
   }
@@ -123,7 +109,8 @@ void Sandbox::tryWith(const std::string& file, std::string_view bytes,
   const console::Capture silence;
   const std::string intact = read(file);
   folder_.write(file, bytes);
-  forgetLastGame();
+  resetEngine();
+  forgetSelection();
   try {
     exercise(file);
   } catch (const FatalExit&) {

@@ -9,9 +9,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::file_type typeOf(const fs::path& path) {
+// A directory opens too, so without this test an empty name would count as found.
+bool isRegularFile(const fs::path& path) {
   std::error_code ignored;
-  return fs::status(path, ignored).type();
+  return fs::is_regular_file(path, ignored);
 }
 
 bool isPresent(const fs::path& path) {
@@ -42,17 +43,16 @@ std::optional<fs::path> findIgnoringCase(const fs::path& wanted) {
   return found;
 }
 
-std::optional<fs::path> locate(const Path& path, fs::file_type type) {
+std::optional<fs::path> locate(const Path& path) {
   for (const fs::path name : {path.native(), path.nativeWithHostBackslashes()}) {
-    if (typeOf(name) == type) return name;
-    if (auto found = findIgnoringCase(name); found && typeOf(*found) == type) return found;
+    if (isRegularFile(name)) return name;
+    if (auto found = findIgnoringCase(name); found && isRegularFile(*found)) return found;
   }
   return std::nullopt;
 }
 
-// Only a regular file will do: a directory opens too, so an empty name would count as found.
 std::ifstream openAtEnd(const Path& path) {
-  const auto found = locate(path, fs::file_type::regular);
+  const auto found = locate(path);
   return found ? std::ifstream(*found, std::ios::binary | std::ios::ate) : std::ifstream();
 }
 
@@ -69,8 +69,6 @@ std::optional<std::string> readFile(const Path& path) {
 }
 
 bool fileExists(const Path& path) { return openAtEnd(path).is_open(); }
-
-bool isDirectory(const Path& path) { return locate(path, fs::file_type::directory).has_value(); }
 
 bool writeFile(const Path& path, std::string_view bytes) {
   std::ofstream file(path.native(), std::ios::binary);

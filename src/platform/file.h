@@ -15,7 +15,5 @@ std::optional<std::string> readFile(const Path& path);
 /// Whether `readFile` would find and open a file.
 bool fileExists(const Path& path);
 
-bool isDirectory(const Path& path);
-
 /// Creates or replaces the file of exactly this name. False unless every byte was written.
 [[nodiscard]] bool writeFile(const Path& path, std::string_view bytes);

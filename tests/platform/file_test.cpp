@@ -37,7 +37,6 @@ TEST(File, ADirectoryIsNoFile) {
     EXPECT_FALSE(fileExists(path)) << path.text();
     EXPECT_FALSE(readFile(path)) << path.text();
   }
-  EXPECT_TRUE(isDirectory(dir.path()));
 }
 
 TEST(File, HalfACharacterIsNoSeparator) {
