@@ -166,8 +166,6 @@ ChunkPtr chunkOf(std::string_view samples) {
   return chunk;
 }
 
-}  // namespace
-
 SurfacePtr decodeImage(std::string_view bytes, Quarantine& quarantine) {
   const Handling handling = judgeImage(bytes);
   if (handling == Handling::Refuse) return refuseImage("Unsupported image format");
@@ -182,6 +180,8 @@ ChunkPtr decodeSound(std::string_view bytes, Quarantine& quarantine) {
   if (handling == Handling::Direct) return ChunkPtr(loadSound(bytes));
   return chunkOf(quarantine.run([&] { return samplesOf(loadSound(bytes)); }).value_or(""));
 }
+
+}  // namespace
 
 ArchiveDecoder::ArchiveDecoder(std::string_view file)
     : bytesLeft_(kArchiveAllowance + std::ssize(file) * kMostExpansion) {}

@@ -13,17 +13,10 @@
 // read. The usual formats, 8-bit PCX and uncompressed WAV, are checked and then decoded directly.
 // For the others no check short of decoding would do, so they are decoded in quarantine.
 
-/// The image that `bytes` start with, as an 8-bit surface with 256 colours. For anything else the
-/// result is null, and `SDL_GetError` says why.
-SurfacePtr decodeImage(std::string_view bytes, Quarantine& quarantine);
-
 struct ChunkDeleter {
   void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 };
 using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
-
-/// The samples of a WAV file in the mixer's own format, or null.
-ChunkPtr decodeSound(std::string_view bytes, Quarantine& quarantine);
 
 /// Decodes the entries of one archive. They may overlap, so a small file could have the same bytes
 /// decoded over and over; entries fail once the results outgrow anything that the file could hold.
@@ -31,7 +24,10 @@ class ArchiveDecoder {
  public:
   explicit ArchiveDecoder(std::string_view file);
 
+  /// The image that `bytes` start with, as an 8-bit surface with 256 colours. For anything else the
+  /// result is null, and `SDL_GetError` says why.
   SurfacePtr image(std::string_view bytes);
+  /// The samples of a WAV file in the mixer's own format, or null.
   ChunkPtr sound(std::string_view bytes);
 
  private:

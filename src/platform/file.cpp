@@ -43,12 +43,17 @@ std::optional<fs::path> findIgnoringCase(const fs::path& wanted) {
   return found;
 }
 
+std::optional<fs::path> findRegularFile(const fs::path& name) {
+  if (isRegularFile(name)) return name;
+  const auto found = findIgnoringCase(name);
+  return found && isRegularFile(*found) ? found : std::nullopt;
+}
+
 std::optional<fs::path> locate(const Path& path) {
-  for (const fs::path name : {path.native(), path.nativeWithHostBackslashes()}) {
-    if (isRegularFile(name)) return name;
-    if (auto found = findIgnoringCase(name); found && isRegularFile(*found)) return found;
-  }
-  return std::nullopt;
+  const std::string name = path.native();
+  if (auto found = findRegularFile(name)) return found;
+  const std::string respelled = path.nativeWithHostBackslashes();
+  return respelled != name ? findRegularFile(respelled) : std::nullopt;
 }
 
 std::ifstream openAtEnd(const Path& path) {
