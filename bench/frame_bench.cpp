@@ -69,6 +69,6 @@ void busiestFrame(benchmark::State& state) {
 }
 BENCHMARK(busiestFrame);
 
-const Ratio kFrame("Busiest frame / full-screen SDL blit", "busiestFrame", kSdlBlit, 30);
+const Ratio kFrame("Busiest frame / full-screen SDL blit", "busiestFrame", kSdlBlit, 20);
 
 }  // namespace

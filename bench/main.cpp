@@ -28,10 +28,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   void ReportRuns(const std::vector<Run>& runs) override {
     if (runs.front().run_type != Run::RT_Iteration) return;
-    // Of several repetitions the fastest counts: noise only ever adds time.
-    const Run fastest = std::ranges::min(runs, {}, costOf);
-    costs_[fastest.benchmark_name()] = costOf(fastest);
-    ConsoleReporter::ReportRuns({fastest});
+    // Of several repetitions the median counts, which one slow or lucky run cannot move.
+    std::vector<Run> sorted = runs;
+    std::ranges::sort(sorted, {}, costOf);
+    const Run& median = sorted[(sorted.size() - 1) / 2];
+    costs_[median.benchmark_name()] = costOf(median);
+    ConsoleReporter::ReportRuns({median});
   }
 
   void Finalize() override {

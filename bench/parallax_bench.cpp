@@ -23,7 +23,7 @@ void parallax(benchmark::State& state, int tile) {
 BENCHMARK_CAPTURE(parallax, once, 0);
 BENCHMARK_CAPTURE(parallax, repeated, gmStageBG::kEndless);
 
-const Ratio kOnce("Parallax floor / SDL blit", "parallax/once", kSdlBlit, 6);
-const Ratio kRepeated("Repeating parallax floor / SDL blit", "parallax/repeated", kSdlBlit, 6);
+const Ratio kOnce("Parallax floor / SDL blit", "parallax/once", kSdlBlit, 5);
+const Ratio kRepeated("Repeating parallax floor / SDL blit", "parallax/repeated", kSdlBlit, 5);
 
 }  // namespace

@@ -77,15 +77,15 @@ BENCHMARK_CAPTURE(blendSprite, shadow, BLEND_SUBCOLOR, 0x404040, Tint::kNeutralM
 BENCHMARK_CAPTURE(blendSprite, tint, BLEND_COPY, 0, 128);
 
 const Ratio kRatios[] = {
-    {"Opaque full screen / SDL blit", "copyBackdrop", kSdlBlit, 1},
+    {"Opaque full screen / SDL blit", "copyBackdrop", kSdlBlit, 0.8},
     {"Transparent sprite / SDL blit", "copySprite/plain", kSdlBlit, 1},
-    {"Mirrored sprite / SDL blit", "copySprite/mirrored", kSdlBlit, 3},
-    {"Scaled sprite / SDL blit", "copySprite/scaled", kSdlBlit, 3},
-    {"Rotated sprite / SDL blit", "copySprite/rotated", kSdlBlit, 6},
-    {"Added sprite / SDL blit", "blendSprite/add", kSdlBlit, 4},
-    {"Subtracted sprite / SDL blit", "blendSprite/subtract", kSdlBlit, 4},
-    {"Shadow / SDL blit", "blendSprite/shadow", kSdlBlit, 4},
-    {"Tinted sprite / SDL blit", "blendSprite/tint", kSdlBlit, 4},
+    {"Mirrored sprite / SDL blit", "copySprite/mirrored", kSdlBlit, 2.5},
+    {"Scaled sprite / SDL blit", "copySprite/scaled", kSdlBlit, 2.5},
+    {"Rotated sprite / SDL blit", "copySprite/rotated", kSdlBlit, 4},
+    {"Added sprite / SDL blit", "blendSprite/add", kSdlBlit, 3},
+    {"Subtracted sprite / SDL blit", "blendSprite/subtract", kSdlBlit, 3},
+    {"Shadow / SDL blit", "blendSprite/shadow", kSdlBlit, 3},
+    {"Tinted sprite / SDL blit", "blendSprite/tint", kSdlBlit, 3},
 };
 
 }  // namespace
