@@ -17,15 +17,23 @@ Extent extentOf(const CameraSubject& subject) {
   return {subject.x - subject.frontWidth, subject.x + subject.backWidth};
 }
 
-/// The outer edges of the subjects that may move the camera sideways.
+// The edges start crossed, far outside any ordinary stage. Player 1's extent replaces them and
+// player 2's only widens them, so while player 1 does not count, the left edge is never right of
+// 10000 and the right edge never left of -10000, wherever player 2 stands.
+constexpr Extent kStartingEdges{10000, -10000};
+
+/// The outer edges of the subjects that may move the camera sideways, player 1 first.
 std::optional<Extent> outerEdges(std::span<const CameraSubject> subjects) {
-  std::optional<Extent> edges;
-  for (const CameraSubject& subject : subjects) {
-    if (!subject.followX) continue;
-    const Extent own = extentOf(subject);
+  Extent edges = kStartingEdges;
+  bool following = false;
+  for (size_t index = 0; index < subjects.size(); ++index) {
+    if (!subjects[index].followX) continue;
+    const Extent own = extentOf(subjects[index]);
     edges =
-        edges ? Extent{std::min(edges->left, own.left), std::max(edges->right, own.right)} : own;
+        index == 0 ? own : Extent{std::min(edges.left, own.left), std::max(edges.right, own.right)};
+    following = true;
   }
+  if (!following) return std::nullopt;
   return edges;
 }
 

@@ -23,6 +23,7 @@ class CameraFollow {
   explicit CameraFollow(const sDefMap& definitions = {});
 
   /// Moves the camera just far enough to keep the subjects in view, within the stage's bounds.
+  /// The first subject is player 1.
   void move(gmCamera& camera, std::span<const CameraSubject> subjects) const;
 
  private:

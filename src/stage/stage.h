@@ -47,7 +47,7 @@ class gmStage : public sMicroTask_Base, public LineHandler {
   int update(int arg) override;
   void draw(SDL_Surface* target, int layer) override;
 
-  /// Moves the camera after the fighters, by the stage's [Camera] keys.
+  /// Moves the camera after the fighters, player 1 first, by the stage's [Camera] keys.
   void updateCamera(std::span<const CameraSubject> fighters) const;
   /// The ground line: the screen y of world y 0 before any scrolling.
   float getZOffset() const { return groundElement_ ? groundElement_->position.y : zOffset_; }

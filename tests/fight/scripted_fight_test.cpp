@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "stage/camera.h"
 #include "support/fight_rig.h"
 
 TEST(ScriptedFight, AHelperThatSpawnsItsSuccessorCannotKeepAFrameFromEnding) {
@@ -40,5 +41,25 @@ TEST(ScriptedFight, AnAttackMadeDuringTheHitPassWaitsForTheNext) {
   for (const int life : {990, 980, 970}) {
     rig.step();
     EXPECT_EQ(rig.p2().life, life);
+  }
+}
+
+TEST(ScriptedFight, WhilePlayer1HoldsTheCameraPlayer2OnlyWidensTheStartingEdges) {
+  const auto screenBoundEveryFrame = [](const std::string& moveCamera) {
+    return "[Statedef -2]\n[State -2]\ntype = ScreenBound\ntrigger1 = 1\nmovecamera = " +
+           moveCamera + "\n";
+  };
+  FightRig rig({.p1 = {.states = screenBoundEveryFrame("0, 0")},
+                .p2 = {.states = screenBoundEveryFrame("1, 1") +
+                                 "[Statedef 190]\n[State 190]\ntype = PosSet\ntrigger1 = time = 0\n"
+                                 "x = 20000\n",
+                       .constants = "ground.front = 10\nground.back = 8\n"},
+                .stage = "[Camera]\nboundright = 100000\n"});
+  rig.step();
+  ASSERT_EQ(rig.p2().pos.x, 20000);
+  // Player 2's edges are 19990 and 20008, but the left one stays at its start, 10000.
+  for (const float expected : {19898.0f, 15004.0f, 15004.0f}) {
+    rig.step();
+    EXPECT_EQ(getCamera().x, expected);
   }
 }
