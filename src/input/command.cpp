@@ -77,17 +77,16 @@ void gmCommand::readCommandKey(DefReadToken& tokens, std::string_view line) {
   }
 }
 
-// elements: [ word ] { "," word }
+// elements: [ word { "," word } ]
+// The list ends quietly at the first token out of that pattern, so "command = , a" has no element.
 void gmCommand::readElements(DefReadToken& tokens) {
   const auto readElement = [&] {
     if (!tokens.expectToken(TokenKind::Word)) return false;
     if (!parseCommandElement(tokens.tokenText())) console::print("err\n");
     return true;
   };
-  readElement();
-  while (tokens.expectToken(TokenKind::Comma)) {
-    if (!readElement()) break;
-  }
+  bool more = readElement();
+  while (more && tokens.expectToken(TokenKind::Comma)) more = readElement();
 }
 
 bool gmCommand::parseCommandElement(std::string_view text) {

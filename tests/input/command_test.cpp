@@ -90,7 +90,7 @@ TEST(Command, CompletesInTheFramesThatItsElementsAskFor) {
       {"/a", {a, a}, {}},
       {"/F+a", {F}, {0}},
       {"+, a", {a}, {0}},
-      {", a", {a}, {0}},
+      {", a", {a}, {}},
       {"~D DF", {D, 0}, {1}},
       {"a,, b", {a}, {0}},
       {"a\ncommand = b", {a, 0, b}, {2}},
@@ -140,6 +140,7 @@ TEST(CommandFile, ReportsEachFaultAndReadsOn) {
       {"[Command]\nName = 1", "Name = 1\n 未定義のキー\n"},
       {"[Command]\n  ; remark", "  \n 変\n"},
       {"[Command]\ncommand = UD, FB, /~F, $DF, $D, a+b, ~30$B, +", "err\nerr\nerr\nerr\n"},
+      {"[Command]\ncommand = , UD", ""},
       {"[Remap]\nx y\nx =\nx = y", "右辺ない:x y\n"},
       {"name = \"early\"\ncommand = a\ntime = 5", ""},
   };
