@@ -2,6 +2,14 @@
 
 #include "scriptimage/image_format.h"
 
+vxWordReader::vxWordReader(std::span<const uint16_t> words, std::vector<uint16_t>& program)
+    : rest_(words), program_(program) {
+  // A line of n words after its length word has n - 1 words of code and gains one closing word,
+  // so the lines' checked code never outgrows the stream.
+  program_.clear();
+  program_.reserve(words.size());
+}
+
 uint16_t vxWordReader::word() {
   const auto words = take(1);
   return words.empty() ? vxEND : words.front();
@@ -16,8 +24,8 @@ std::vector<vxCodeLine> vxWordReader::lines() {
   std::vector<vxCodeLine> result;
   for (auto length = word(); length != vxEND; length = word()) {
     const auto words = take(length);
-    result.push_back(words.empty() ? vxCodeLine{0, {}, true}
-                                   : vxCodeLine{words.front(), words.subspan(1)});
+    result.push_back(words.empty() ? vxCodeLine{0, kAbortingCode, true}
+                                   : vxCodeLine{words.front(), check(words.subspan(1))});
   }
   return result;
 }
@@ -30,4 +38,23 @@ std::span<const uint16_t> vxWordReader::take(size_t count) {
   const auto words = rest_.first(count);
   rest_ = rest_.subspan(count);
   return words;
+}
+
+const uint16_t* vxWordReader::check(std::span<const uint16_t> code) {
+  const size_t start = program_.size();
+  uint16_t close = vxCLOSE_END;
+  for (size_t at = 0; at < code.size();) {
+    const uint16_t opcode = code[at];
+    const size_t size =
+        opcode < kOpcodeCount ? 1 + static_cast<size_t>(kOpcodes[opcode].operandWords) : 0;
+    if (size == 0 || size > code.size() - at) {
+      close = vxCLOSE_ABORT;
+      break;
+    }
+    program_.insert(program_.end(), code.begin() + static_cast<ptrdiff_t>(at),
+                    code.begin() + static_cast<ptrdiff_t>(at + size));
+    at += size;
+  }
+  program_.push_back(close);
+  return program_.data() + start;
 }

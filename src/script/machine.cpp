@@ -1,5 +1,7 @@
 #include "script/machine.h"
 
+#include <iterator>
+
 #include "script/ops/adapter.h"
 #include "script/ops/animation.h"
 #include "script/ops/arithmetic.h"
@@ -25,36 +27,54 @@ constexpr bool isTrigger(vxOpcode opcode) {
 /// One instruction, whose opcode has been fetched. False aborts the line.
 template <vxOpcode Opcode, auto Op>
 bool execute(vxMachine& machine) {
-  constexpr int kOperandWords = kOpcodes[Opcode].operandWords;
-  if (kOperandWords > 0 && !machine.hasWords(kOperandWords)) return false;
-  const bool goOn = callOp<Op, kOperandWords>(machine, Op);
+  const bool goOn = callOp<Op, kOpcodes[Opcode].operandWords>(machine, Op);
   // A redirection lasts for one trigger, even if that trigger reads no character.
   if (isTrigger(Opcode)) machine.env.clearRedirect();
   return goOn;
 }
 
-bool step(vxMachine& machine) {
-  switch (machine.fetch()) {
-#define VX_ENTRY(NAME, Name, operandWords) \
-  case vxFUNC_##NAME: return execute<vxFUNC_##NAME, op##Name>(machine);
-    VX_OPCODES(VX_ENTRY)
-#undef VX_ENTRY
-  }
-  return false;
-}
-
 }  // namespace
 
+// Each instruction ends in a jump of its own to the next one, so that the processor can predict it
+// from the instruction it follows.
+//
 // One op that is called, not inlined, would push the machine out of the registers for all of them.
 // Under the sanitizers speed is moot, and a function this size takes GCC most of a minute.
 #ifndef __SANITIZE_ADDRESS__
 [[gnu::flatten]]
 #endif
 bool vxEnv::runCodeBlock(const vxCodeLine& line) {
+  // clang-format off
+  // The code was checked when it loaded, so every word fetched here has its entry.
+  static const void* const kTargets[] = {
+#define VX_ENTRY(NAME, Name, operandWords) __extension__ &&op_##NAME,
+    VX_OPCODES(VX_ENTRY)
+#undef VX_ENTRY
+    __extension__ &&lineEnd,
+    __extension__ &&lineAbort,
+  };
+  static_assert(std::size(kTargets) == vxCLOSE_ABORT + 1);
+  // clang-format on
+
   const bool selfIsAlive = getCurrentFight() && gmGameTaskGame::isAlive(self);
   vxMachine machine(*this, line, selfIsAlive ? self : nullptr);
-  bool running = !line.damaged;
-  while (running && !machine.atEnd()) running = step(machine);
+  bool ranToEnd = false;
+
+  // clang-format off
+#define VX_NEXT __extension__({ goto *kTargets[machine.fetch()]; })
+  VX_NEXT;
+#define VX_ENTRY(NAME, Name, operandWords)                              \
+  op_##NAME:                                                            \
+    if (!execute<vxFUNC_##NAME, op##Name>(machine)) goto lineAbort;     \
+    VX_NEXT;
+  VX_OPCODES(VX_ENTRY)
+#undef VX_ENTRY
+#undef VX_NEXT
+  // clang-format on
+
+lineEnd:
+  ranToEnd = true;
+lineAbort:
   depth = machine.depth();
-  return running;
+  return ranToEnd;
 }

@@ -165,6 +165,34 @@ TEST(Code, OddAndDamagedLines) {
   }
 }
 
+TEST(Code, WhatRunsBeforeTheDamageStays) {
+  constexpr uint16_t kSeven = 7;
+  const Words pushSeven = {vxFUNC_PUSH_INT16, kSeven};
+  // A constant record that aborts gives what it had pushed by then; one that underflows, nothing.
+  const std::pair<Words, const char*> records[] = {
+      {pushSeven + Words{kOpcodeCount, vxFUNC_PUSH_INT_ONE}, "7"},
+      {pushSeven + Words{vxFUNC_PUSH_INT32, 1}, "7"},
+      {pushSeven + Words{vxFUNC_COMMAND}, "7"},
+      {pushSeven + Words{vxFUNC_ADD, kOpcodeCount}, "0"},
+  };
+  for (const auto& [code, expected] : records) {
+    vxScript script;
+    ASSERT_TRUE(script.load(imageOf(kEnd + line(kLifeKey, code) + kEnd + kEnd)));
+    EXPECT_EQ(describe(script.constants.getRaw(ConstantSlot::DataLife)), expected)
+        << testing::PrintToString(code);
+  }
+
+  // An assignment ahead of the damage in a trigger line is made, and the run is abandoned.
+  const Words assign = {vxFUNC_PUSH_INT16, 5, vxFUNC_PUSH_INT16, kSeven, vxFUNC_VAR_ASSIGN};
+  for (const Words& damage : {Words{kOpcodeCount}, Words{vxFUNC_PUSH_FLOAT, 0}}) {
+    ScriptRig rig;
+    const Words controllers =
+        probeOf({vxFUNC_PUSH_INT_ONE}, line(vxLINE_TRIGGER1, assign + damage));
+    EXPECT_EQ(runControllers(rig, controllers), kAborts);
+    EXPECT_EQ(describe(rig.p1().var[5]), "7");
+  }
+}
+
 TEST(Code, OddAndDamagedControllers) {
   const Words one = {vxFUNC_PUSH_INT_ONE};
   const auto trigger = [](const Words& code) { return line(vxLINE_TRIGGER1, code); };
