@@ -7,12 +7,23 @@
 
 #include "scriptimage/opcodes.h"
 
-/// The two words that close a line's checked code, after the last opcode that may run: the line
-/// ran to its end, or it reached an unknown opcode or one whose operand words are cut off.
-enum vxLineClose : uint16_t {
+/// The words that only a line's checked code holds, numbered after the opcodes.
+enum vxCheckedWord : uint16_t {
+  /// The line ran to its end.
   vxCLOSE_END = kOpcodeCount,
+  /// The line reached an unknown opcode, or one whose operand words are cut off. It comes after
+  /// the last instruction that may run.
   vxCLOSE_ABORT,
+  /// Binary operator x, plus this, takes its right operand from the word after it: the literal
+  /// that the code pushed just before the operator, in the operand word of a 16-bit push.
+  vxWITH_LITERAL,
 };
+
+/// The binary operators that have a form with a literal.
+constexpr bool takesLiteral(uint16_t opcode) {
+  return opcode <= vxFUNC_AXOR && (opcode < vxFUNC_LNOT || opcode > vxFUNC_MINUS);
+}
+constexpr uint16_t kWithLiteralCount = vxFUNC_AXOR + 1;
 
 inline constexpr uint16_t kAbortingCode[] = {vxCLOSE_ABORT};
 

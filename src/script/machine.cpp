@@ -1,6 +1,7 @@
 #include "script/machine.h"
 
 #include <iterator>
+#include <type_traits>
 
 #include "script/ops/adapter.h"
 #include "script/ops/animation.h"
@@ -33,7 +34,30 @@ bool execute(vxMachine& machine) {
   return goOn;
 }
 
+/// A binary operator whose right operand is a literal that the code pushed just before it. The push
+/// fails on a full stack, and the operator finds no left operand on an empty one.
+template <vxOpcode Opcode, auto Op>
+bool executeWithLiteral(vxMachine& machine) {
+  static_assert(takesLiteral(Opcode));
+  static_assert(std::is_same_v<decltype(Op), vxParam (*)(vxParam, vxParam)>);
+  const vxParam literal(static_cast<int>(static_cast<int16_t>(machine.fetch())));
+  if (machine.isFull() || !machine.pop(1)) return false;
+  machine.pushOverPopped(Op(*machine.popped(), literal));
+  return true;
+}
+
 }  // namespace
+
+// The operators that have a form with a literal: two runs of opcodes, which the unary ones divide.
+// clang-format off
+#define VX_ARITHMETIC_WITH_LITERAL(ENTRY) \
+  ENTRY(ADD, Add) ENTRY(SUB, Sub) ENTRY(MUL, Mul) ENTRY(DIV, Div) ENTRY(MOD, Mod) ENTRY(POW, Pow)
+#define VX_RELATIONS_WITH_LITERAL(ENTRY)                                                    \
+  ENTRY(EQ, Eq) ENTRY(NOTEQ, NotEq) ENTRY(LT, Lt) ENTRY(GT, Gt) ENTRY(LTEQ, LtEq)          \
+  ENTRY(GTEQ, GtEq) ENTRY(LAND, LogicalAnd) ENTRY(LOR, LogicalOr) ENTRY(LXOR, LogicalXor) \
+  ENTRY(AAND, BitAnd) ENTRY(AOR, BitOr) ENTRY(AXOR, BitXor)
+// clang-format on
+static_assert(vxFUNC_POW + 1 == vxFUNC_LNOT && vxFUNC_MINUS + 1 == vxFUNC_EQ);
 
 // Each instruction ends in a jump of its own to the next one, so that the processor can predict it
 // from the instruction it follows.
@@ -52,8 +76,14 @@ bool vxEnv::runCodeBlock(const vxCodeLine& line) {
 #undef VX_ENTRY
     __extension__ &&lineEnd,
     __extension__ &&lineAbort,
+#define VX_ENTRY(NAME, Name) __extension__ &&literal_##NAME,
+    VX_ARITHMETIC_WITH_LITERAL(VX_ENTRY)
+    // The unary operators have no form with a literal.
+    __extension__ &&lineAbort, __extension__ &&lineAbort, __extension__ &&lineAbort,
+    VX_RELATIONS_WITH_LITERAL(VX_ENTRY)
+#undef VX_ENTRY
   };
-  static_assert(std::size(kTargets) == vxCLOSE_ABORT + 1);
+  static_assert(std::size(kTargets) == vxWITH_LITERAL + kWithLiteralCount);
   // clang-format on
 
   const bool selfIsAlive = getCurrentFight() && gmGameTaskGame::isAlive(self);
@@ -68,6 +98,13 @@ bool vxEnv::runCodeBlock(const vxCodeLine& line) {
     if (!execute<vxFUNC_##NAME, op##Name>(machine)) goto lineAbort;     \
     VX_NEXT;
   VX_OPCODES(VX_ENTRY)
+#undef VX_ENTRY
+#define VX_ENTRY(NAME, Name)                                                        \
+  literal_##NAME:                                                                   \
+    if (!executeWithLiteral<vxFUNC_##NAME, op##Name>(machine)) goto lineAbort;      \
+    VX_NEXT;
+  VX_ARITHMETIC_WITH_LITERAL(VX_ENTRY)
+  VX_RELATIONS_WITH_LITERAL(VX_ENTRY)
 #undef VX_ENTRY
 #undef VX_NEXT
   // clang-format on

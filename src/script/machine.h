@@ -28,9 +28,11 @@ class vxMachine {
 
   size_t depth() const { return static_cast<size_t>(top_ - bottom_); }
 
+  bool isFull() const { return top_ == full_; }
+
   /// False when the stack is full.
   bool push(vxParam value) {
-    if (top_ == full_) return false;
+    if (isFull()) return false;
     pushOverPopped(value);
     return true;
   }
