@@ -1,37 +1,142 @@
 #include <array>
+#include <lua.hpp>
+#include <memory>
 #include <string>
 
 #include "ratio.h"
 #include "script/script.h"
 #include "support/fight_rig.h"
 
-// The yardstick for this case is a general-purpose scripting language: testing one controller must
-// cost no more than Lua 5.4 takes to call the same condition as a function, with every term
-// evaluated. Lua is no dependency, so that comparison is made by hand, against the time per
-// controller reported here.
+// What one controller costs whose trigger does not hold, measured against a general-purpose
+// scripting language asked the same question.
+//
+// Ours: the first player of a running fight has 5,000 controllers in state -2, each with the one
+// trigger below, and its script runs that state's controllers once per iteration, as its state
+// step does every frame. Every term is evaluated and the trigger never holds (life is 1000), so
+// no handler is called and the time is the expression machine's and the runner's.
+//
+// Lua's: the same condition as a Lua 5.4 function, one loaded chunk per controller, called from C
+// once per controller with its result read back as a boolean. The triggers are C functions that
+// read the same fields of the same character as our ops do; each comparison goes into a local
+// before the `and`s, so that nothing short-circuits, as in our machine.
 
 namespace {
 
-constexpr int kState = 1;
-constexpr int kControllers = 100;
+constexpr int kState = -2;
+constexpr int kControllers = 5000;
+constexpr int kVarIndex = 3;
+constexpr int kVarValue = 5;
+constexpr const char* kTrigger = "time > 3 && life < 500 && (var(3) + 2) * 4 = anim";
+constexpr const char* kLuaCondition = R"(
+  local time, life, var, anim = time, life, var, anim
+  return function()
+    local a = time() > 3
+    local b = life() < 500
+    local c = (var(3) + 2) * 4 == anim()
+    return a and b and c
+  end
+)";
 
-void controllerTrigger(benchmark::State& state) {
+std::string controllerStates() {
   std::string states = "[Statedef " + std::to_string(kState) + "]\n";
   for (int i = 0; i < kControllers; ++i) {
-    states +=
-        "[State 1, never]\ntype = Turn\n"
-        "trigger1 = time > 3 && life < 500 && (var(3) + 2) * 4 = anim\n";
+    states += "[State " + std::to_string(kState) + ", never]\ntype = Turn\ntrigger1 = ";
+    states += kTrigger;
+    states += "\n";
   }
-  FightRig rig(states);
-  gmChara& chara = rig.p1();
-  std::array<vxParam, 256> stack;
-  chara.env.self = &chara;
-  chara.env.stack = stack;
-
-  while (state.KeepRunningBatch(kControllers)) {
-    if (!chara.script->runStateControllers(&chara.env, kState)) state.SkipWithError("aborted");
-  }
+  return states;
 }
-BENCHMARK(controllerTrigger);
+
+/// A fight whose first player carries the controllers, with a var that the trigger reads.
+struct ControllerFight {
+  ControllerFight() : rig(controllerStates()) {
+    rig.step();
+    chara().var[kVarIndex] = vxParam(kVarValue);
+    chara().env.self = &chara();
+    chara().env.stack = stack;
+  }
+  gmChara& chara() { return rig.p1(); }
+
+  FightRig rig;
+  std::array<vxParam, 256> stack;
+};
+
+void scriptController(benchmark::State& state) {
+  ControllerFight fight;
+  gmChara& chara = fight.chara();
+  const int facing = chara.facing;
+  while (state.KeepRunningBatch(kControllers)) {
+    chara.script->stateOwner = nullptr;
+    if (!chara.script->runStateControllers(&chara.env, kState)) state.SkipWithError("Aborted");
+  }
+  if (chara.facing != facing) state.SkipWithError("The condition held");
+}
+BENCHMARK(scriptController);
+
+const gmChara& charaOf(lua_State* lua) {
+  return *static_cast<const gmChara*>(lua_touserdata(lua, lua_upvalueindex(1)));
+}
+
+int luaTime(lua_State* lua) {
+  lua_pushinteger(lua, charaOf(lua).stateTime);
+  return 1;
+}
+
+int luaLife(lua_State* lua) {
+  lua_pushinteger(lua, charaOf(lua).life);
+  return 1;
+}
+
+int luaVar(lua_State* lua) {
+  const lua_Integer index = luaL_checkinteger(lua, 1);
+  if (index < 0 || index >= kScriptVarCount) return 0;
+  lua_pushinteger(lua, charaOf(lua).var[static_cast<size_t>(index)].toInt());
+  return 1;
+}
+
+int luaAnim(lua_State* lua) {
+  lua_pushinteger(lua, charaOf(lua).getAnimNo());
+  return 1;
+}
+
+void luaController(benchmark::State& state) {
+  ControllerFight fight;
+  const std::unique_ptr<lua_State, decltype(&lua_close)> owner(luaL_newstate(), lua_close);
+  lua_State* lua = owner.get();
+  const std::pair<const char*, lua_CFunction> triggers[] = {
+      {"time", luaTime}, {"life", luaLife}, {"var", luaVar}, {"anim", luaAnim}};
+  for (const auto& [name, function] : triggers) {
+    lua_pushlightuserdata(lua, &fight.chara());
+    lua_pushcclosure(lua, function, 1);
+    lua_setglobal(lua, name);
+  }
+  // Each controller has its own function, as each of ours has its own code.
+  std::array<int, kControllers> conditions;
+  for (int& condition : conditions) {
+    if (luaL_dostring(lua, kLuaCondition) != LUA_OK) {
+      state.SkipWithError(lua_tostring(lua, -1));
+      return;
+    }
+    condition = luaL_ref(lua, LUA_REGISTRYINDEX);
+  }
+
+  int held = 0;
+  while (state.KeepRunningBatch(kControllers)) {
+    for (const int condition : conditions) {
+      lua_rawgeti(lua, LUA_REGISTRYINDEX, condition);
+      if (lua_pcall(lua, 0, 1, 0) != LUA_OK) {
+        state.SkipWithError(lua_tostring(lua, -1));
+        return;
+      }
+      held += lua_toboolean(lua, -1);
+      lua_pop(lua, 1);
+    }
+  }
+  if (held != 0) state.SkipWithError("The condition held");
+}
+BENCHMARK(luaController);
+
+const Ratio kController("Controller trigger / Lua 5.4 calling the same condition",
+                        "scriptController", "luaController", 0.5);
 
 }  // namespace

@@ -14,20 +14,25 @@ class vxMachine {
   vxMachine(vxEnv& context, const vxCodeLine& line, const gmChara* liveSelf)
       : env(context),
         liveSelf_(liveSelf),
-        ip_(line.code.data()),
-        lineEnd_(ip_ + line.code.size()),
-        top_(context.stack.data()) {}
+        ip_(line.code),
+        bottom_(context.stack.data()),
+        full_(bottom_ + context.stack.size()),
+        top_(bottom_) {}
 
-  bool atEnd() const { return ip_ == lineEnd_; }
-  bool hasWords(ptrdiff_t count) const { return lineEnd_ - ip_ >= count; }
-  /// The next code word. There must be one.
+  /// The next code word. The line's code is checked, so there is one, and an opcode has all its
+  /// operand words.
   uint16_t fetch() { return *ip_++; }
+  /// The operand words of the instruction being run, which `skip` then passes.
+  const uint16_t* operands() const { return ip_; }
+  void skip(int words) { ip_ += words; }
 
-  size_t depth() const { return static_cast<size_t>(top_ - env.stack.data()); }
+  size_t depth() const { return static_cast<size_t>(top_ - bottom_); }
+
+  bool isFull() const { return top_ == full_; }
 
   /// False when the stack is full.
   bool push(vxParam value) {
-    if (depth() == env.stack.size()) return false;
+    if (isFull()) return false;
     pushOverPopped(value);
     return true;
   }
@@ -39,7 +44,7 @@ class vxMachine {
   /// result is false.
   bool pop(size_t count) {
     const bool enough = depth() >= count;
-    top_ = enough ? top_ - count : env.stack.data();
+    top_ = enough ? top_ - count : bottom_;
     return enough;
   }
 
@@ -57,6 +62,7 @@ class vxMachine {
   /// No expression can end a character's life, so this holds for the whole line.
   const gmChara* liveSelf_;
   const uint16_t* ip_;
-  const uint16_t* lineEnd_;
+  vxParam* const bottom_;
+  vxParam* const full_;
   vxParam* top_;
 };

@@ -21,7 +21,7 @@ bool vxScript::load(std::string_view image) {
   if (!tableSize) return false;
 
   states = {};
-  words_ = toWords(image.substr(*tableSize));
-  vxWordReader reader(words_);
+  const std::vector<uint16_t> words = toWords(image.substr(*tableSize));
+  vxWordReader reader(words, program_);
   return info.load(strings, reader) && constants.load(reader) && states.load(reader);
 }

@@ -46,6 +46,6 @@ class vxScript {
   /// Points the context at the strings of the script that serves a state, and returns its states.
   const vxStateTable& selectTables(vxEnv* env, int stateNo) const;
 
-  /// The code stream, which the lines of `states` point into.
-  std::vector<uint16_t> words_;
+  /// The checked code of every line, which the lines of `states` point into.
+  std::vector<uint16_t> program_;
 };

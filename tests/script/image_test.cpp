@@ -158,10 +158,79 @@ TEST(Code, OddAndDamagedLines) {
       {{vxFUNC_COMMAND}, kAborts},
       {Words(256, kOne) + Words(255, vxFUNC_ADD), "256"},
       {Words(257, kOne), kAborts},
+      {Words(256, kOne) + Words{kOne, vxFUNC_ADD}, kAborts},
+      {{vxFUNC_PUSH_INT16, 5, vxFUNC_SUB}, kAborts},
   };
   ScriptRig rig;
   for (const auto& [code, expected] : cases) {
     EXPECT_EQ(runControllers(rig, probeOf(code)), expected) << testing::PrintToString(code);
+  }
+}
+
+TEST(Code, WhatRunsBeforeTheDamageStays) {
+  constexpr uint16_t kSeven = 7;
+  const Words pushSeven = {vxFUNC_PUSH_INT16, kSeven};
+  // A constant record that aborts gives what it had pushed by then; one that underflows, nothing.
+  const std::pair<Words, const char*> records[] = {
+      {pushSeven + Words{kOpcodeCount, vxFUNC_PUSH_INT_ONE}, "7"},
+      {pushSeven + Words{vxFUNC_PUSH_INT32, 1}, "7"},
+      {pushSeven + Words{vxFUNC_COMMAND}, "7"},
+      {pushSeven + Words{vxFUNC_ADD, kOpcodeCount}, "0"},
+  };
+  for (const auto& [code, expected] : records) {
+    vxScript script;
+    ASSERT_TRUE(script.load(imageOf(kEnd + line(kLifeKey, code) + kEnd + kEnd)));
+    EXPECT_EQ(describe(script.constants.getRaw(ConstantSlot::DataLife)), expected)
+        << testing::PrintToString(code);
+  }
+
+  // An assignment ahead of the damage in a trigger line is made, and the run is abandoned.
+  const Words assign = {vxFUNC_PUSH_INT16, 5, vxFUNC_PUSH_INT16, kSeven, vxFUNC_VAR_ASSIGN};
+  for (const Words& damage : {Words{kOpcodeCount}, Words{vxFUNC_PUSH_FLOAT, 0}}) {
+    ScriptRig rig;
+    const Words controllers =
+        probeOf({vxFUNC_PUSH_INT_ONE}, line(vxLINE_TRIGGER1, assign + damage));
+    EXPECT_EQ(runControllers(rig, controllers), kAborts);
+    EXPECT_EQ(describe(rig.p1().var[5]), "7");
+  }
+}
+
+TEST(Code, AnOperatorGivesTheSameWhateverPushedItsRightOperand) {
+  // A 32-bit push of the same int is the plain form of every push below.
+  const auto asInt32 = [](uint16_t word) {
+    return Words{vxFUNC_PUSH_INT32, word, static_cast<uint16_t>(word & 0x8000 ? 0xFFFF : 0)};
+  };
+  const std::pair<Words, Words> literals[] = {
+      {{vxFUNC_PUSH_INT_ZERO}, asInt32(0)},
+      {{vxFUNC_PUSH_INT_ONE}, asInt32(1)},
+      {{vxFUNC_PUSH_INT16, 2}, asInt32(2)},
+      {{vxFUNC_PUSH_INT16, 0}, asInt32(0)},
+      {{vxFUNC_PUSH_INT16, 0xFFFF}, asInt32(0xFFFF)},
+      {{vxFUNC_PUSH_INT16, 0x8000}, asInt32(0x8000)},
+      {{vxFUNC_PUSH_INT16, 0x7FFF}, asInt32(0x7FFF)},
+  };
+  const Words lefts[] = {
+      {vxFUNC_PUSH_INT16, 7},
+      {vxFUNC_PUSH_INT16, 0xFFF9},
+      {vxFUNC_PUSH_INT32, 0, 0x8000},
+      {vxFUNC_PUSH_FLOAT, 0, 0x4020},
+      {vxFUNC_PUSH_FLOAT, 0, 0x7FC0},
+      {vxFUNC_PUSH_EMPTY},
+      {vxFUNC_PUSH_INT_ONE, vxFUNC_PUSH_INT_ZERO, vxFUNC_DIV},
+  };
+  ScriptRig rig;
+  // Every opcode before the triggers: operators, assignments and redirections.
+  for (uint16_t opcode = 0; opcode < vxFUNC_ABS; ++opcode) {
+    if (kOpcodes[opcode].operandWords != 0) continue;
+    Words pushed;
+    Words plain;
+    for (const Words& left : lefts) {
+      for (const auto& [literal, sameInt] : literals) {
+        pushed = pushed + probeOf(left + literal + Words{opcode});
+        plain = plain + probeOf(left + sameInt + Words{opcode});
+      }
+    }
+    EXPECT_EQ(runControllers(rig, pushed), runControllers(rig, plain)) << kOpcodes[opcode].name;
   }
 }
 

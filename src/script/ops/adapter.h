@@ -1,10 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string_view>
-#include <tuple>
+#include <utility>
 
 #include "fight/fight_task.h"
 #include "script/machine.h"
@@ -26,6 +26,19 @@
 //
 // The few ops that push nothing or can abort take the machine alone and return whether to go on.
 
+/// An argument as read, or the lack of one. Unlike std::optional it stays in registers, even in a
+/// function as large as the machine's run loop.
+template <typename T>
+struct Found {
+  Found() = default;
+  explicit Found(T found) : value(found), present(true) {}
+  explicit operator bool() const { return present; }
+  const T& operator*() const { return value; }
+
+  T value{};
+  bool present = false;
+};
+
 /// How many stack values and operand words an argument takes.
 template <size_t Pops, int Words>
 struct Takes {
@@ -39,48 +52,78 @@ using FromContext = Takes<0, 0>;
 
 template <typename T>
 struct OpArgument : FromStack {
-  static std::optional<T> read(vxMachine&, const vxParam*& popped) {
-    const vxParam& value = *popped++;
-    return value.isDefined() ? std::optional(value.as<T>()) : std::nullopt;
+  static Found<T> read(vxMachine&, const vxParam* value, const uint16_t*) {
+    return value->isDefined() ? Found<T>(value->as<T>()) : Found<T>();
   }
 };
 
 template <>
 struct OpArgument<vxParam> : FromStack {
-  static std::optional<vxParam> read(vxMachine&, const vxParam*& popped) { return *popped++; }
+  static Found<vxParam> read(vxMachine&, const vxParam* value, const uint16_t*) {
+    return Found<vxParam>(*value);
+  }
 };
 
 template <>
 struct OpArgument<const gmChara&> : FromContext {
-  static const gmChara* read(vxMachine& machine, const vxParam*) { return machine.subject(); }
+  static const gmChara* read(vxMachine& machine, const vxParam*, const uint16_t*) {
+    return machine.subject();
+  }
 };
 
 template <>
 struct OpArgument<const gmGameTaskGame&> : FromContext {
-  static const gmGameTaskGame* read(vxMachine&, const vxParam*) { return getCurrentFight(); }
+  static const gmGameTaskGame* read(vxMachine&, const vxParam*, const uint16_t*) {
+    return getCurrentFight();
+  }
 };
 
 template <>
 struct OpArgument<uint16_t> : FromOperand {
-  static std::optional<uint16_t> read(vxMachine& machine, const vxParam*) {
-    return machine.fetch();
+  static Found<uint16_t> read(vxMachine&, const vxParam*, const uint16_t* word) {
+    return Found<uint16_t>(*word);
   }
 };
 
 template <>
 struct OpArgument<Comparison> : FromOperand {
-  static std::optional<Comparison> read(vxMachine& machine, const vxParam*) {
-    const Comparison comparison{machine.fetch()};
-    return isKnown(comparison) ? std::optional(comparison) : std::nullopt;
+  static Found<Comparison> read(vxMachine&, const vxParam*, const uint16_t* word) {
+    const Comparison comparison{*word};
+    return isKnown(comparison) ? Found<Comparison>(comparison) : Found<Comparison>();
   }
 };
 
 template <>
 struct OpArgument<std::string_view> : FromOperand {
-  static std::optional<std::string_view> read(vxMachine& machine, const vxParam*) {
-    return machine.env.getString(machine.fetch());
+  static Found<std::string_view> read(vxMachine& machine, const vxParam*, const uint16_t* word) {
+    return Found<std::string_view>(machine.env.getString(*word));
   }
 };
+
+/// Where each of a list of arguments begins, when each takes `sizes` places.
+template <typename T, T... sizes>
+constexpr std::array<T, sizeof...(sizes)> startsOf() {
+  std::array<T, sizeof...(sizes)> starts{};
+  [[maybe_unused]] T next = 0;
+  size_t index = 0;
+  ((starts[index++] = next, next += sizes), ...);
+  return starts;
+}
+
+template <auto Op, typename... Found>
+vxParam callIfFound(Found... found) {
+  return (found && ...) ? toValue(Op(*found...)) : vxParam();
+}
+
+/// Each argument is read from its own stack value and operand word, so that the reads need no
+/// order and the compiler can keep every argument in a register.
+template <auto Op, typename... Args, size_t... Index>
+vxParam readAndCall(vxMachine& machine, std::index_sequence<Index...>) {
+  [[maybe_unused]] constexpr auto kValueAt = startsOf<size_t, OpArgument<Args>::kPops...>();
+  [[maybe_unused]] constexpr auto kWordAt = startsOf<int, OpArgument<Args>::kWords...>();
+  return callIfFound<Op>(OpArgument<Args>::read(machine, machine.popped() + kValueAt[Index],
+                                                machine.operands() + kWordAt[Index])...);
+}
 
 /// Calls an op by the rules above. False aborts the line.
 template <auto Op, int OperandWords, typename Result, typename... Args>
@@ -89,13 +132,8 @@ bool callOp(vxMachine& machine, Result (*)(Args...)) {
                 "An op reads exactly the operand words that its opcode declares.");
   constexpr size_t kPops = (OpArgument<Args>::kPops + ... + 0);
   if (!machine.pop(kPops)) return false;
-  [[maybe_unused]] const vxParam* popped = machine.popped();
-  // Braces, because they read the arguments from left to right. GCC would keep a const tuple out of
-  // the registers.
-  std::tuple arguments{OpArgument<Args>::read(machine, popped)...};
-  const vxParam result = std::apply(
-      [](const auto&... found) { return (found && ...) ? toValue(Op(*found...)) : vxParam(); },
-      arguments);
+  const vxParam result = readAndCall<Op, Args...>(machine, std::index_sequence_for<Args...>());
+  machine.skip(OperandWords);
   if (kPops == 0) return machine.push(result);
   machine.pushOverPopped(result);
   return true;
