@@ -15,8 +15,8 @@
 // step does every frame. Every term is evaluated and the trigger never holds (life is 1000), so
 // no handler is called and the time is the expression machine's and the runner's.
 //
-// Lua's: the same condition as a Lua 5.4 function, one loaded chunk per controller, called from C
-// once per controller with its result read back as a boolean. The triggers are C functions that
+// Lua's: the same condition as a Lua 5.4 function, one loaded chunk per controller, each called in
+// turn by a loop in Lua, which counts the ones that hold. The triggers are C functions that
 // read the same fields of the same character as our ops do; each comparison goes into a local
 // before the `and`s, so that nothing short-circuits, as in our machine.
 
@@ -34,6 +34,18 @@ constexpr const char* kLuaCondition = R"(
     local b = life() < 500
     local c = (var(3) + 2) * 4 == anim()
     return a and b and c
+  end
+)";
+/// Given the conditions, the function that tests them all in turn and counts those that hold.
+constexpr const char* kLuaRunner = R"(
+  return function(conditions)
+    return function()
+      local held = 0
+      for i = 1, #conditions do
+        if conditions[i]() then held = held + 1 end
+      end
+      return held
+    end
   end
 )";
 
@@ -111,26 +123,31 @@ void luaController(benchmark::State& state) {
     lua_setglobal(lua, name);
   }
   // Each controller has its own function, as each of ours has its own code.
-  std::array<int, kControllers> conditions;
-  for (int& condition : conditions) {
+  lua_createtable(lua, kControllers, 0);
+  for (int i = 1; i <= kControllers; ++i) {
     if (luaL_dostring(lua, kLuaCondition) != LUA_OK) {
       state.SkipWithError(lua_tostring(lua, -1));
       return;
     }
-    condition = luaL_ref(lua, LUA_REGISTRYINDEX);
+    lua_rawseti(lua, -2, i);
   }
+  // Lua itself calls them, as our runner does ours, so that no call pays for crossing from C.
+  if (luaL_dostring(lua, kLuaRunner) != LUA_OK) {
+    state.SkipWithError(lua_tostring(lua, -1));
+    return;
+  }
+  lua_insert(lua, -2);
+  lua_call(lua, 1, 1);
 
-  int held = 0;
+  lua_Integer held = 0;
   while (state.KeepRunningBatch(kControllers)) {
-    for (const int condition : conditions) {
-      lua_rawgeti(lua, LUA_REGISTRYINDEX, condition);
-      if (lua_pcall(lua, 0, 1, 0) != LUA_OK) {
-        state.SkipWithError(lua_tostring(lua, -1));
-        return;
-      }
-      held += lua_toboolean(lua, -1);
-      lua_pop(lua, 1);
+    lua_pushvalue(lua, -1);
+    if (lua_pcall(lua, 0, 1, 0) != LUA_OK) {
+      state.SkipWithError(lua_tostring(lua, -1));
+      return;
     }
+    held += lua_tointeger(lua, -1);
+    lua_pop(lua, 1);
   }
   if (held != 0) state.SkipWithError("The condition held");
 }
