@@ -101,7 +101,7 @@ constexpr int kVectorLanes = 4;
 constexpr int kVectors = kLanes / kVectorLanes;
 using Floats = float __attribute__((vector_size(kVectorLanes * sizeof(float))));
 using Ints = int32_t __attribute__((vector_size(kVectorLanes * sizeof(int32_t))));
-using Unsigneds = uint32_t __attribute__((vector_size(kVectorLanes * sizeof(uint32_t))));
+using Pairs = uint64_t __attribute__((vector_size(sizeof(Ints))));
 
 /// Room for every column of the screen and the one past it.
 constexpr int kLineSize = kScreenWidth + 1;
@@ -129,14 +129,13 @@ struct Lanes {
 
 /// Brings each lane that has left the row, that is |u| >= width, back into it.
 [[gnu::always_inline]] inline void wrap(std::array<Floats, kVectors>& us, float width) {
-  using Halves = uint64_t __attribute__((vector_size(sizeof(Ints))));
   std::array<Ints, kVectors> outside;
   Ints anyOutside{};
   for (int vector = 0; vector < kVectors; ++vector) {
     outside[vector] = (Floats)((Ints)us[vector] & INT32_MAX) >= width;
     anyOutside |= outside[vector];
   }
-  const auto halves = (Halves)anyOutside;
+  const auto halves = (Pairs)anyOutside;
   if ((halves[0] | halves[1]) != 0) [[unlikely]] {
     for (int vector = 0; vector < kVectors; ++vector) {
       for (int lane = 0; lane < kVectorLanes; ++lane) {
@@ -161,11 +160,13 @@ template <bool kRepeats>
     if constexpr (kRepeats) wrap(us, width);
     for (int vector = 0; vector < kVectors; ++vector) {
       Floats& u = us[vector];
-      // Unsigned, the indices need no widening into addresses.
-      const auto index = (Unsigneds)texelIndex(u, lastU);
-      for (int lane = 0; lane < kVectorLanes; ++lane) {
-        const int row = vector * kVectorLanes + lane;
-        texels[row][step] = rows[row][index[lane]];
+      // Indices leave the vector two at a time: each move out of a vector register takes a port
+      // that the arithmetic needs too.
+      const auto pairs = (Pairs)texelIndex(u, lastU);
+      for (int pair = 0; pair < kVectorLanes / 2; ++pair) {
+        const int row = vector * kVectorLanes + 2 * pair;
+        texels[row][step] = rows[row][static_cast<uint32_t>(pairs[pair])];
+        texels[row + 1][step] = rows[row + 1][pairs[pair] >> 32];
       }
       u += uSteps[vector];
     }
