@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "graphics/hsv.h"
@@ -91,9 +92,22 @@ void AfterImageTrail::record(const gmAfterImageSettings& settings, const gmSprit
 
   sample.transform = transform;
   sample.sprite = sprite && sprite->surface ? sprite : nullptr;
-  if (sample.sprite) {
-    sample.palette = buildAfterImagePalette(settings, getPalette(*sprite->surface));
+  if (sample.sprite) sample.palette = recolour(settings, getPalette(*sprite->surface));
+}
+
+// A character holds its colours and its settings for frames on end, and recolouring costs more than
+// comparing.
+const Palette& AfterImageTrail::recolour(const gmAfterImageSettings& settings,
+                                         const Palette& input) {
+  const auto used = std::tuple(settings.palColor, settings.palInvertAll, settings.palBright,
+                               settings.palContrast, settings.palPostBright);
+  if (!last_) {
+    last_ = std::make_unique<Recolouring>(
+        Recolouring{used, input, buildAfterImagePalette(settings, input)});
+  } else if (last_->settings != used || std::memcmp(&last_->input, &input, sizeof input) != 0) {
+    *last_ = {used, input, buildAfterImagePalette(settings, input)};
   }
+  return last_->output;
 }
 
 void AfterImageTrail::draw(const gmAfterImageSettings& settings) {
