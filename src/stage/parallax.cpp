@@ -196,11 +196,16 @@ class LinePainter {
     if (columns_.empty() || !painter_.rows().contains(screenY)) return;
     if (!std::isfinite(line.left) || !std::isfinite(line.right)) return;
     Plan& plan = plans_[waiting_];
-    plan = {.screenY = screenY};
+    plan = {.screenY = screenY, .columns = columns_};
     const float uStep = line.right == line.left ? 0 : width_ / (line.right - line.left);
-    const float u = repeats_ ? planRepeated(line, uStep, plan) : planOnce(line, uStep, plan);
+    if (repeats_) {
+      plan.add({0, columns_.end}, 0);
+    } else {
+      planOnce(line, plan);
+    }
     if (plan.runCount == 0) return;
-    lanes_.set(waiting_, u, uStep, painter_.texelRow(painter_.clampV(clampToInt(line.v))));
+    lanes_.set(waiting_, firstU(line, uStep), uStep,
+               painter_.texelRow(painter_.clampV(clampToInt(line.v))));
     if (++waiting_ == kLanes) flush();
   }
 
@@ -243,17 +248,16 @@ class LinePainter {
   };
 
   // The line is the columns of x, x + 1, and so on. That sum is exact between two powers of two but
-  // can round past a column as it crosses one, so each power of two starts a new span. A start
-  // whose fraction even the floats of the last column hold never rounds, and is one span.
-  float planOnce(const Line& line, float uStep, Plan& plan) const {
-    plan.columns = columns_;
+  // can round past a column as it crosses one, so each power of two starts a new span. A start that
+  // survives being added to and taken from a power of two beyond every column has a fraction that
+  // the floats of every column hold; then no sum rounds, and the line is one span.
+  void planOnce(const Line& line, Plan& plan) const {
     const double end = std::min(line.right, static_cast<float>(lastColumn_));
     const float start = std::max(line.left, 0.0f);
     constexpr auto kBeyondColumns = static_cast<float>(std::bit_ceil(unsigned{kScreenWidth + 1}));
     if (start <= end && (start + kBeyondColumns) - kBeyondColumns == start) {
       const int first = truncToInt(start);
-      plan.add({first, first + truncToInt(end - start) + 1}, 0);
-      return line.left < 0 ? -line.left * uStep : 0;
+      return plan.add({first, first + truncToInt(end - start) + 1}, 0);
     }
     int walked = 0;
     for (float x = start; x <= end;) {
@@ -264,13 +268,16 @@ class LinePainter {
       walked += span.size();
       x += static_cast<float>(span.size());
     }
-    return line.left < 0 ? -line.left * uStep : 0;
   }
 
-  float planRepeated(const Line& line, float uStep, Plan& plan) const {
-    plan.columns = columns_;
-    plan.add({0, columns_.end}, 0);
-    return static_cast<float>(width_ + std::fmod(-static_cast<double>(line.left) * uStep, width_));
+  /// Where the walk starts: at column 0 for a repeating line, and for any other at the first column
+  /// that the line covers on the screen.
+  float firstU(const Line& line, float uStep) const {
+    if (repeats_) {
+      return static_cast<float>(width_ +
+                                std::fmod(-static_cast<double>(line.left) * uStep, width_));
+    }
+    return line.left < 0 ? -line.left * uStep : 0;
   }
 
   void flush() {
