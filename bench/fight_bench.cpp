@@ -1,7 +1,3 @@
-#include <unistd.h>
-
-#include <fstream>
-
 #include "ratio.h"
 #include "support/fight_rig.h"
 
@@ -37,15 +33,9 @@ trigger1 = time = 0
 attr = S, NA
 )";
 
-long residentMegabytes() {
-  long pages = 0;
-  long resident = 0;
-  std::ifstream("/proc/self/statm") >> pages >> resident;
-  return resident * sysconf(_SC_PAGESIZE) >> 20;
-}
-
 /// One frame with a chain of helpers, each spawned by the one before, that all run `states`.
 void runHelpers(benchmark::State& state, const char* states, bool drawn) {
+  const ResidentPeak peak;
   FightRig rig(states);
   // An endless intro keeps the round from ending.
   rig.p1().assertSpecialFlags = kAssertIntro;
@@ -59,7 +49,7 @@ void runHelpers(benchmark::State& state, const char* states, bool drawn) {
     rig.step();
     if (drawn) rig.draw();
   }
-  state.SetLabel("process: " + std::to_string(residentMegabytes()) + " MB, limit 48");
+  setResidentPeak(state, peak);
 }
 
 void helpersStepped(benchmark::State& state) { runHelpers(state, kFollower, false); }
@@ -75,5 +65,12 @@ const Ratio kDrawn("1,000 helpers against 100, stepped and drawn", "helpersDrawn
                    "helpersDrawn/100", 15);
 const Ratio kBusy("1,000 helpers against 100, asking and attacking", "helpersBusy/1000",
                   "helpersBusy/100", 15);
+
+constexpr double kHelperMegabytes = 48;
+const MemoryLimit kSteppedMemory("1,000 helpers, stepped", "helpersStepped/1000", kHelperMegabytes);
+const MemoryLimit kDrawnMemory("1,000 helpers, stepped and drawn", "helpersDrawn/1000",
+                               kHelperMegabytes);
+const MemoryLimit kBusyMemory("1,000 helpers, asking and attacking", "helpersBusy/1000",
+                              kHelperMegabytes);
 
 }  // namespace

@@ -1,6 +1,10 @@
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <map>
+#include <string>
 #include <utility>
 
 #include "ratio.h"
@@ -19,9 +23,50 @@ std::vector<Ratio>& Ratio::all() {
   return ratios;
 }
 
+MemoryLimit::MemoryLimit(std::string title, std::string measured, double limit)
+    : title(std::move(title)), measured(std::move(measured)), limit(limit) {
+  all().push_back(*this);
+}
+
+std::vector<MemoryLimit>& MemoryLimit::all() {
+  static std::vector<MemoryLimit> limits;
+  return limits;
+}
+
 namespace {
 
-/// Prints the usual table, and after it every ratio beside its limit.
+constexpr const char* kResidentPeak = "residentMB";
+
+}  // namespace
+
+// Freed memory stays with the allocator, which would count every earlier benchmark's peak as this
+// one's. Where the peak cannot be reset, the figure is the whole run's, which errs on the high
+// side.
+ResidentPeak::ResidentPeak() {
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+double ResidentPeak::megabytes() const {
+  std::ifstream status("/proc/self/status");
+  std::string word;
+  while (status >> word) {
+    if (word == "VmHWM:") {
+      double kilobytes = 0;
+      status >> kilobytes;
+      return kilobytes / 1024;
+    }
+  }
+  return 0;
+}
+
+void setResidentPeak(benchmark::State& state, const ResidentPeak& peak) {
+  state.counters[kResidentPeak] = peak.megabytes();
+}
+
+namespace {
+
+/// Prints the usual table, and after it every ratio and every memory figure beside its limit.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   RatioReporter() : ConsoleReporter(OO_None) {}
@@ -33,6 +78,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::ranges::sort(sorted, {}, costOf);
     const Run& median = sorted[(sorted.size() - 1) / 2];
     costs_[median.benchmark_name()] = costOf(median);
+    // Of memory the most that any repetition held counts.
+    for (const Run& run : runs) {
+      const auto peak = run.counters.find(kResidentPeak);
+      if (peak == run.counters.end()) continue;
+      double& most = peaks_[run.benchmark_name()];
+      most = std::max(most, peak->second.value);
+    }
     ConsoleReporter::ReportRuns({median});
   }
 
@@ -41,8 +93,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
     for (const Ratio& ratio : Ratio::all()) {
       if (!costs_.contains(ratio.measured) || !costs_.contains(ratio.baseline)) continue;
       const double value = costs_[ratio.measured] / costs_[ratio.baseline];
-      std::printf("%-60s %8.2f %8.2f%s\n", ratio.title.c_str(), value, ratio.limit,
-                  value > ratio.limit ? "  MISSED" : "");
+      printLine(ratio.title, value, ratio.limit);
+    }
+    if (peaks_.empty()) return;
+    std::printf("\n%-60s %8s %8s\n", "Resident megabytes at most", "measured", "limit");
+    for (const MemoryLimit& limit : MemoryLimit::all()) {
+      if (peaks_.contains(limit.measured)) {
+        printLine(limit.title, peaks_[limit.measured], limit.limit);
+      }
     }
   }
 
@@ -53,7 +111,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
     return run.cpu_accumulated_time / (static_cast<double>(run.iterations) * units);
   }
 
+  static void printLine(const std::string& title, double value, double limit) {
+    std::printf("%-60s %8.2f %8.2f%s\n", title.c_str(), value, limit,
+                value > limit ? "  MISSED" : "");
+  }
+
   std::map<std::string, double> costs_;
+  std::map<std::string, double> peaks_;
 };
 
 }  // namespace

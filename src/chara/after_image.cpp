@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <optional>
 
 #include "graphics/hsv.h"
 #include "graphics/render_state.h"
@@ -43,14 +45,33 @@ Palette buildAfterImagePalette(const gmAfterImageSettings& settings, const Palet
   return output;
 }
 
-void fadeAfterImagePalette(const gmAfterImageSettings& settings, Palette& palette) {
-  for (SDL_Color& colour : palette) {
-    for (size_t i = 0; i < kChannels.size(); ++i) {
-      Uint8& channel = colour.*kChannels[i];
-      const auto raised = static_cast<float>(saturatingAdd(channel, settings.palAdd[i]));
-      channel = static_cast<Uint8>(clampToInt(raised * settings.palMul[i], 0, kChannelMax));
+namespace {
+
+/// What one fade makes of each value of each channel.
+using FadeTable = std::array<std::array<Uint8, kChannelMax + 1>, kChannels.size()>;
+
+FadeTable fadeTable(const gmAfterImageSettings& settings) {
+  FadeTable table;
+  for (size_t i = 0; i < kChannels.size(); ++i) {
+    for (int value = 0; value <= kChannelMax; ++value) {
+      const auto raised = static_cast<float>(saturatingAdd(value, settings.palAdd[i]));
+      table[i][value] = static_cast<Uint8>(clampToInt(raised * settings.palMul[i], 0, kChannelMax));
     }
   }
+  return table;
+}
+
+void fade(const FadeTable& table, Palette& palette) {
+  for (SDL_Color& colour : palette) {
+    for (size_t i = 0; i < kChannels.size(); ++i)
+      colour.*kChannels[i] = table[i][colour.*kChannels[i]];
+  }
+}
+
+}  // namespace
+
+void fadeAfterImagePalette(const gmAfterImageSettings& settings, Palette& palette) {
+  fade(fadeTable(settings), palette);
 }
 
 void AfterImageTrail::reset() {
@@ -71,19 +92,35 @@ void AfterImageTrail::record(const gmAfterImageSettings& settings, const gmSprit
 
   sample.transform = transform;
   sample.sprite = sprite && sprite->surface ? sprite : nullptr;
-  if (sample.sprite) {
-    sample.palette = buildAfterImagePalette(settings, getPalette(*sprite->surface));
+  if (sample.sprite) sample.palette = recolour(settings, getPalette(*sprite->surface));
+}
+
+// A character holds its colours and its settings for frames on end, and recolouring costs more than
+// comparing.
+const Palette& AfterImageTrail::recolour(const gmAfterImageSettings& settings,
+                                         const Palette& input) {
+  const auto used = std::tuple(settings.palColor, settings.palInvertAll, settings.palBright,
+                               settings.palContrast, settings.palPostBright);
+  if (!last_) {
+    last_ = std::make_unique<Recolouring>(
+        Recolouring{used, input, buildAfterImagePalette(settings, input)});
+  } else if (last_->settings != used || std::memcmp(&last_->input, &input, sizeof input) != 0) {
+    *last_ = {used, input, buildAfterImagePalette(settings, input)};
   }
+  return last_->output;
 }
 
 void AfterImageTrail::draw(const gmAfterImageSettings& settings) {
   setBlendMode(settings.blendMode, settings.alphaDest, settings.alphaSource);
+  // Every sample fades alike, so the arithmetic is done once for each value of a channel.
+  std::optional<FadeTable> fading;
   for (int64_t gaps = settings.length / settings.frameGap + int64_t{1}; gaps > 0; --gaps) {
     const size_t age = static_cast<size_t>(gaps * settings.frameGap) % kRingSize;
     const size_t slot = (next_ + kRingSize - age) % kRingSize;
     if (slot >= ring_.size() || !ring_[slot].sprite) continue;
     drawSample(ring_[slot]);
-    fadeAfterImagePalette(settings, ring_[slot].palette);
+    if (!fading) fading = fadeTable(settings);
+    fade(*fading, ring_[slot].palette);
   }
 }
 

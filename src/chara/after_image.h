@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <tuple>
 #include <vector>
 
 #include "core/matrix.h"
@@ -73,10 +75,21 @@ class AfterImageTrail {
     Palette palette{};
   };
 
+  /// The colours of the last sample, which the next one takes again if nothing changed. A reset
+  /// keeps them, so that a trail that starts anew allocates nothing.
+  struct Recolouring {
+    std::tuple<int, bool, std::array<int, 3>, std::array<int, 3>, std::array<int, 3>> settings;
+    Palette input;
+    Palette output;
+  };
+
   static void drawSample(const Sample& sample);
+
+  const Palette& recolour(const gmAfterImageSettings& settings, const Palette& input);
 
   /// The slots written since the last reset; all others are empty.
   std::vector<Sample> ring_;
   size_t next_ = 0;
   int64_t frameCount_ = 0;
+  std::unique_ptr<Recolouring> last_;
 };

@@ -93,7 +93,96 @@ std::optional<LineWalker> shapeByScale(const gmStageBG& element, const gmCamera&
                     edgesAt(element.xScale.bottom), lines, 1 / yScale);
 }
 
-/// Stretches a line's texture row between its edges, within the columns of the window.
+/// How many lines walk their texture rows side by side. Each step along a line is a float addition
+/// that waits for the one before; the lanes of other lines fill the wait.
+constexpr int kLanes = 8;
+/// Lanes go in vectors of four, which every x86-64 processor computes at once.
+constexpr int kVectorLanes = 4;
+constexpr int kVectors = kLanes / kVectorLanes;
+using Floats = float __attribute__((vector_size(kVectorLanes * sizeof(float))));
+using Ints = int32_t __attribute__((vector_size(kVectorLanes * sizeof(int32_t))));
+using Pairs = uint64_t __attribute__((vector_size(sizeof(Ints))));
+
+/// Room for every column of the screen and the one past it.
+constexpr int kLineSize = kScreenWidth + 1;
+using LaneTexels = std::array<std::array<uint8_t, kLineSize>, kLanes>;
+
+/// One texture row per lane, and where each lane's walk along its row stands.
+struct Lanes {
+  void set(int lane, float u, float uStep, const uint8_t* row) {
+    us[lane / kVectorLanes][lane % kVectorLanes] = u;
+    uSteps[lane / kVectorLanes][lane % kVectorLanes] = uStep;
+    rows[lane] = row;
+  }
+
+  std::array<Floats, kVectors> us;
+  std::array<Floats, kVectors> uSteps;
+  std::array<const uint8_t*, kLanes> rows;
+};
+
+/// The texel index of each lane's `u`, clamped into the row as (0 < u ? u : 0), then as
+/// (lastU < u ? lastU : u), which also sends NaN to the first texel.
+[[gnu::always_inline]] inline Ints texelIndex(Floats u, Floats lastU) {
+  const Floats positive = Floats{} < u ? u : Floats{};
+  return __builtin_convertvector(lastU < positive ? lastU : positive, Ints);
+}
+
+/// Brings each lane that has left the row, that is |u| >= width, back into it.
+[[gnu::always_inline]] inline void wrap(std::array<Floats, kVectors>& us, float width) {
+  std::array<Ints, kVectors> outside;
+  Ints anyOutside{};
+  for (int vector = 0; vector < kVectors; ++vector) {
+    outside[vector] = (Floats)((Ints)us[vector] & INT32_MAX) >= width;
+    anyOutside |= outside[vector];
+  }
+  const auto halves = (Pairs)anyOutside;
+  if ((halves[0] | halves[1]) != 0) [[unlikely]] {
+    for (int vector = 0; vector < kVectors; ++vector) {
+      for (int lane = 0; lane < kVectorLanes; ++lane) {
+        if (outside[vector][lane]) us[vector][lane] = std::fmod(us[vector][lane], width);
+      }
+    }
+  }
+}
+
+/// Gives each lane the texels of its first `count` steps, in order. Every lane adds exactly as a
+/// walk of its line alone would, so each lane picks the texels that its line would. The repeating
+/// walk wraps a lane into the row whenever it leaves it.
+template <bool kRepeats>
+[[gnu::always_inline]] inline void walkLanes(Lanes& lanes, float width, int count,
+                                             LaneTexels& texels) {
+  const Floats lastU = Floats{} + (width - 1);
+  // Copies, which the texels that are stored cannot overwrite.
+  std::array<Floats, kVectors> us = lanes.us;
+  const std::array<Floats, kVectors> uSteps = lanes.uSteps;
+  const std::array<const uint8_t*, kLanes> rows = lanes.rows;
+  for (int step = 0; step < count; ++step) {
+    if constexpr (kRepeats) wrap(us, width);
+    for (int vector = 0; vector < kVectors; ++vector) {
+      Floats& u = us[vector];
+      // Indices leave the vector two at a time: each move out of a vector register takes a port
+      // that the arithmetic needs too.
+      const auto pairs = (Pairs)texelIndex(u, lastU);
+      for (int pair = 0; pair < kVectorLanes / 2; ++pair) {
+        const int row = vector * kVectorLanes + 2 * pair;
+        texels[row][step] = rows[row][static_cast<uint32_t>(pairs[pair])];
+        texels[row + 1][step] = rows[row + 1][pairs[pair] >> 32];
+      }
+      u += uSteps[vector];
+    }
+  }
+}
+
+void walkOnce(Lanes& lanes, float width, int count, LaneTexels& texels) {
+  walkLanes<false>(lanes, width, count, texels);
+}
+void walkRepeated(Lanes& lanes, float width, int count, LaneTexels& texels) {
+  walkLanes<true>(lanes, width, count, texels);
+}
+
+/// Stretches a line's texture row between its edges, within the columns of the window. Lines wait
+/// in lanes until all lanes are full or `finish` is called; they are painted in the order in which
+/// they came.
 class LinePainter {
  public:
   explicit LinePainter(const gmStageBG& element)
@@ -106,58 +195,110 @@ class LinePainter {
   void paint(const Line& line, int screenY) {
     if (columns_.empty() || !painter_.rows().contains(screenY)) return;
     if (!std::isfinite(line.left) || !std::isfinite(line.right)) return;
-    const TextureRow row{painter_.texelRow(painter_.clampV(clampToInt(line.v))), width_ - 1};
+    Plan& plan = plans_[waiting_];
+    plan = {.screenY = screenY, .columns = columns_};
     const float uStep = line.right == line.left ? 0 : width_ / (line.right - line.left);
     if (repeats_) {
-      paintRepeated(line, screenY, row, uStep);
+      plan.add({0, columns_.end}, 0);
     } else {
-      paintOnce(line, screenY, row, uStep);
+      planOnce(line, plan);
     }
+    if (plan.runCount == 0) return;
+    lanes_.set(waiting_, firstU(line, uStep), uStep,
+               painter_.texelRow(painter_.clampV(clampToInt(line.v))));
+    if (++waiting_ == kLanes) flush();
+  }
+
+  void finish() {
+    if (waiting_ > 0) flush();
   }
 
  private:
-  struct TextureRow {
-    uint8_t at(float u) const {
-      return texels[static_cast<int>(std::min(std::max(0.0f, u), lastU))];
+  /// A run of columns that show consecutive texels of a walk.
+  struct Run {
+    Interval columns;
+    int texel;
+  };
+
+  struct Plan {
+    /// Each run ends where a power of two or a skipped column breaks the line, so there are at
+    /// most as many as there are powers of two up to the screen's width, and one more.
+    static constexpr int kMaxRuns = std::bit_width(unsigned{kScreenWidth}) + 1;
+
+    /// Shows the texels from `texel` on in the window's part of `span`.
+    void add(Interval span, int texel) {
+      const Interval shown = span.within(columns);
+      if (shown.empty()) return;
+      texel += shown.begin - span.begin;
+      Run* last = runCount > 0 ? &runs[runCount - 1] : nullptr;
+      if (last && last->columns.end == shown.begin && last->texel + last->columns.size() == texel) {
+        last->columns.end = shown.end;
+      } else {
+        runs[runCount++] = {shown, texel};
+      }
+      steps = texel + shown.size();
     }
 
-    const uint8_t* texels;
-    float lastU;
+    int screenY = 0;
+    Interval columns;
+    std::array<Run, kMaxRuns> runs{};
+    int runCount = 0;
+    /// How far the walk goes for the runs.
+    int steps = 0;
   };
 
   // The line is the columns of x, x + 1, and so on. That sum is exact between two powers of two but
-  // can round past a column as it crosses one, so each power of two starts a new span.
-  void paintOnce(const Line& line, int screenY, TextureRow row, float uStep) {
+  // can round past a column as it crosses one, so each power of two starts a new span. A start that
+  // survives being added to and taken from a power of two beyond every column has a fraction that
+  // the floats of every column hold; then no sum rounds, and the line is one span.
+  void planOnce(const Line& line, Plan& plan) const {
     const double end = std::min(line.right, static_cast<float>(lastColumn_));
-    float u = line.left < 0 ? -line.left * uStep : 0;
-    for (float x = std::max(line.left, 0.0f); x <= end;) {
+    const float start = std::max(line.left, 0.0f);
+    constexpr auto kBeyondColumns = static_cast<float>(std::bit_ceil(unsigned{kScreenWidth + 1}));
+    if (start <= end && (start + kBeyondColumns) - kBeyondColumns == start) {
+      const int first = truncToInt(start);
+      return plan.add({first, first + truncToInt(end - start) + 1}, 0);
+    }
+    int walked = 0;
+    for (float x = start; x <= end;) {
       const int first = truncToInt(x);
       const auto powerOfTwo = static_cast<int>(std::bit_ceil(first + 1U));
       const Interval span{first, std::min(powerOfTwo, first + truncToInt(end - x) + 1)};
-      for (int column = span.begin; column < span.end; ++column, u += uStep) {
-        texels_[column] = row.at(u);
-      }
-      paintSpan(span, screenY);
+      plan.add(span, walked);
+      walked += span.size();
       x += static_cast<float>(span.size());
     }
   }
 
-  void paintRepeated(const Line& line, int screenY, TextureRow row, float uStep) {
-    const float width = width_;
-    const Interval span{0, columns_.end};
-    auto u = static_cast<float>(width + std::fmod(-static_cast<double>(line.left) * uStep, width));
-    for (int column = span.begin; column < span.end; ++column, u += uStep) {
-      if (std::abs(u) >= width) [[unlikely]] {
-        u = std::fmod(u, width);
-      }
-      texels_[column] = row.at(u);
+  /// Where the walk starts: at column 0 for a repeating line, and for any other at the first column
+  /// that the line covers on the screen.
+  float firstU(const Line& line, float uStep) const {
+    if (repeats_) {
+      return static_cast<float>(width_ +
+                                std::fmod(-static_cast<double>(line.left) * uStep, width_));
     }
-    paintSpan(span, screenY);
+    return line.left < 0 ? -line.left * uStep : 0;
   }
 
-  void paintSpan(Interval span, int screenY) const {
-    span = span.within(columns_);
-    if (!span.empty()) painter_.paint(span, screenY, &texels_[span.begin]);
+  void flush() {
+    int steps = 0;
+    for (int lane = 0; lane < kLanes; ++lane) {
+      if (lane < waiting_) {
+        steps = std::max(steps, plans_[lane].steps);
+      } else {
+        // A lane without a line walks the first line's row again, and its texels go unused.
+        lanes_.set(lane, lanes_.us[0][0], lanes_.uSteps[0][0], lanes_.rows[0]);
+      }
+    }
+    (repeats_ ? walkRepeated : walkOnce)(lanes_, width_, steps, texels_);
+    for (int lane = 0; lane < waiting_; ++lane) {
+      const Plan& plan = plans_[lane];
+      for (int index = 0; index < plan.runCount; ++index) {
+        const Run& run = plan.runs[index];
+        painter_.paint(run.columns, plan.screenY, &texels_[lane][run.texel]);
+      }
+    }
+    waiting_ = 0;
   }
 
   Painter painter_;
@@ -166,8 +307,10 @@ class LinePainter {
   int lastColumn_;
   Interval columns_;
   bool repeats_;
-  /// What each column of the present line shows.
-  std::array<uint8_t, kScreenWidth + 1> texels_{};
+  Lanes lanes_{};
+  std::array<Plan, kLanes> plans_{};
+  int waiting_ = 0;
+  LaneTexels texels_{};
 };
 
 }  // namespace
@@ -190,4 +333,5 @@ void drawParallax(const gmStageBG& element, const gmCamera& camera) {
     }
     walker->advance();
   }
+  painter.finish();
 }

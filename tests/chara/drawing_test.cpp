@@ -168,6 +168,25 @@ TEST(AfterImages, TheTrailShowsEveryNthSampleBack) {
   EXPECT_NEAR(redAt(240, kBodyRow), 127, 8);
 }
 
+TEST(AfterImages, EachSampleTakesTheColoursInForceWhenItIsTaken) {
+  FightRig rig;
+  rig.step();
+  gmChara& p1 = rig.p1();
+  rig.p2().assertSpecialFlags = kAssertInvisible;
+  p1.afterImage = {
+      .time = -1, .length = 3, .palContrast = {}, .palAdd = {}, .palMul = {1, 1, 1}, .frameGap = 1};
+  const auto columnOf = [](int place) { return 30 + 70 * place; };
+  for (int place = 0; place < 4; ++place) {
+    p1.afterImage.palPostBright = {place < 2 ? 255 : 128, 0, 0};
+    p1.pos.x = static_cast<float>(columnOf(place) - kScreenCentreX);
+    p1.update(1);
+  }
+  rig.draw();
+  // A sample shows where the character was drawn last.
+  EXPECT_NEAR(redAt(columnOf(0), kBodyRow), 255, 8);
+  EXPECT_NEAR(redAt(columnOf(1), kBodyRow), 128, 8);
+}
+
 TEST(Drawing, SurvivesAnyNumberThatAScriptCanStore) {
   FightRig rig({.stage = "[Reflection]\nintensity = -2147483648\n"});
   gmChara& p1 = rig.p1();

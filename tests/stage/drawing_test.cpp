@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <random>
 #include <vector>
 
 #include "graphics/render_state.h"
@@ -34,6 +36,53 @@ class StageDrawing : public StageFixture {
       }
     }
     return area;
+  }
+
+  /// What a floor in the width form shows, one column after the other and one line after the other,
+  /// on an empty screen and without a shake.
+  static std::vector<uint16_t> floorOnePixelAtATime(const gmStageBG& floor) {
+    std::vector<uint16_t> pixels(kScreenWidth * kScreenHeight);
+    const BGWindow& window = floor.window;
+    const auto plot = [&](int x, int y, float u, float v) {
+      if (x < 0 || x >= kScreenWidth || y < 0 || y >= kScreenHeight) return;
+      const auto clamped = [](float value, int size) {
+        return static_cast<int>(std::clamp(value, 0.0f, static_cast<float>(size - 1)));
+      };
+      pixels[y * kScreenWidth + x] = texel(clamped(u, kWidth), clamped(v, kHeight));
+    };
+    const float width = kWidth;
+    const float lines = static_cast<float>(kHeight) * 100 / floor.yScaleStart;
+    const auto [px, py] = floor.position;
+    float left = px * floor.delta.x + (kScreenCentreX - floor.width.top / 2);
+    const float bottom = px * floor.width.bottom * floor.delta.x / floor.width.top +
+                         (kScreenCentreX - floor.width.bottom / 2);
+    float right = left + floor.width.top;
+    const float leftStep = (bottom - left) / lines;
+    const float rightStep = (bottom + floor.width.bottom - right) / lines;
+    float v = 0;
+    for (float y = py; y < py + lines; ++y) {
+      const int screenY = static_cast<int>(std::trunc(y));
+      const float uStep = right == left ? 0 : width / (right - left);
+      if (y < window.y1 || y > window.y2) {
+      } else if (floor.tile.x == gmStageBG::kEndless) {
+        auto u = static_cast<float>(width + std::fmod(-static_cast<double>(left) * uStep, width));
+        for (int x = 0; x <= window.x2 && x < kScreenWidth; ++x, u += uStep) {
+          u = std::fmod(u, width);
+          if (x >= window.x1) plot(x, screenY, u, v);
+        }
+      } else if (left < window.x2 + 1 && right >= window.x1) {
+        float u = left < 0 ? -left * uStep : 0;
+        for (float x = std::max(left, 0.0f); x <= std::min<float>(right, window.x2); ++x) {
+          const int column = static_cast<int>(x);
+          if (column >= window.x1 && column <= window.x2) plot(column, screenY, u, v);
+          u += uStep;
+        }
+      }
+      left += leftStep;
+      right += rightStep;
+      v += floor.yScaleStart * 0.01f;
+    }
+    return pixels;
   }
 };
 
@@ -94,6 +143,27 @@ TEST_F(StageDrawing, ParallaxLinesStretchAndRepeatTheirTextureRows) {
 
   show("type = parallax\nwidth = 20, 20\ntile = 1\nstart = 4, 0");
   for (int x = 0; x < kScreenWidth; ++x) ASSERT_EQ(pixelAt(x, 7), texel((x + 6) % 20 / 2, 7)) << x;
+}
+
+TEST_F(StageDrawing, ParallaxFloorsShowTheTexelsOfAWalkAlongEachLine) {
+  std::mt19937 random(7);
+  const auto between = [&](float low, float high) {
+    return std::uniform_real_distribution<float>(low, high)(random);
+  };
+  for (int round = 0; round < 300; ++round) {
+    const int x1 = static_cast<int>(between(-20, 200));
+    const int y1 = static_cast<int>(between(-20, 120));
+    const std::string keys =
+        "type = parallax\nwidth = " + std::to_string(between(-50, 400)) + ", " +
+        std::to_string(between(-900, 900)) + "\nstart = " + std::to_string(between(-200, 200)) +
+        ", " + std::to_string(between(-30, 200)) + "\ndelta = " + std::to_string(between(-2, 2)) +
+        "\nyscalestart = " + std::to_string(between(3, 150)) +
+        "\ntile = " + std::to_string(round % 2) + "\nwindow = " + std::to_string(x1) + ", " +
+        std::to_string(y1) + ", " + std::to_string(x1 + static_cast<int>(between(-5, 400))) + ", " +
+        std::to_string(y1 + static_cast<int>(between(-5, 300)));
+    show(keys);
+    ASSERT_TRUE(screen() == floorOnePixelAtATime(element())) << keys;
+  }
 }
 
 TEST_F(StageDrawing, LaterCopiesCoverEarlierOnes) {
