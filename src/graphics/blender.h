@@ -18,6 +18,8 @@ class Blender {
   struct Tables {
     blend::Factors factors;
     Palette palette{};
+    /// The palette's colours as the loops of the modes that read the target take them.
+    std::array<uint32_t, kPaletteSize> colourWords{};
     /// The finished pixel for each texel, in the two modes that do not read the target.
     std::array<uint16_t, kPaletteSize> paletteMap{};
   };
