@@ -122,7 +122,7 @@ void Blender::setPalette(std::span<const SDL_Color> palette) {
   const auto given = palette.first(std::min(palette.size(), own.size()));
   if (given.size() == own.size() && std::memcmp(given.data(), own.data(), sizeof own) == 0) return;
   std::fill(std::ranges::copy(given, own.begin()).out, own.end(), SDL_Color{});
-  std::ranges::transform(own, tables_.colourWords.begin(), colourWordOf);
+  std::ranges::transform(own, tables_.colourWords.begin(), colourWordsOf);
   paletteMapped_ = false;
 }
 

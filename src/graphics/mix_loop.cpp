@@ -48,12 +48,12 @@ void pixelLoop(const Tables& tables, uint16_t* target, const uint8_t* texels, in
   }
 }
 
-// The vector loops hold one pixel in each 32-bit word of a vector. For the arithmetic the same
-// vector is read as 16-bit lanes, two to a word: a pixel's red and green in one vector, its blue
-// and a zero in another. A vector of target pixels splits into its even and its odd pixels, and the
-// results join again, by shifts alone; a scalar pass stores the colours of each run in that order
-// beforehand. So no vector is ever built lane by lane. They are built for the 16-bit format with
-// five bits of red, six of green and five of blue; any other goes one pixel at a time.
+// The vector loops take a vector of target pixels at a time, each channel in 16-bit lanes of its
+// own. The colours come from a scalar pass over each run beforehand, which stores one word per
+// texel: those of the even pixels of a group first, then those of the odd ones, each half in a
+// different layout. Then a few masks join a word of each into the lanes of two neighbouring
+// pixels, and no vector is ever built lane by lane. The loops are built for the 16-bit format
+// with five bits of red, six of green and five of blue; any other goes one pixel at a time.
 
 constexpr PixelFormat kFiveSixFive{{{0xF800, 11, 3}, {0x07E0, 5, 2}, {0x001F, 0, 3}}};
 
@@ -81,7 +81,8 @@ template <typename To, typename From>
   return std::bit_cast<To>(value);
 }
 
-// What the vector extensions cannot say, for each width.
+// What the vector extensions cannot say, for each width. The wide forms are built for AVX2 and
+// reach the wide loops through `flatten`.
 
 /// Sums that stick at the top of the lane instead of wrapping.
 [[gnu::always_inline]] inline Halves16 saturatedSum(Halves16 a, Halves16 b) {
@@ -99,12 +100,20 @@ VELMORA_AVX2 inline Halves32 saturatedDifference(Halves32 a, Halves32 b) {
   return as<Halves32>(_mm256_subs_epu16(as<__m256i>(a), as<__m256i>(b)));
 }
 
-/// Each word's two lanes times the two lanes of `factors`, added together.
-[[gnu::always_inline]] inline Halves16 pairSums(Halves16 lanes, Halves16 factors) {
-  return as<Halves16>(_mm_madd_epi16(as<__m128i>(lanes), as<__m128i>(factors)));
+/// The high 16 bits of each lane's product.
+[[gnu::always_inline]] inline Halves16 highProducts(Halves16 a, Halves16 b) {
+  return as<Halves16>(_mm_mulhi_epu16(as<__m128i>(a), as<__m128i>(b)));
 }
-VELMORA_AVX2 inline Halves32 pairSums(Halves32 lanes, Halves32 factors) {
-  return as<Halves32>(_mm256_madd_epi16(as<__m256i>(lanes), as<__m256i>(factors)));
+VELMORA_AVX2 inline Halves32 highProducts(Halves32 a, Halves32 b) {
+  return as<Halves32>(_mm256_mulhi_epu16(as<__m256i>(a), as<__m256i>(b)));
+}
+
+/// `value` in every lane.
+[[gnu::always_inline]] inline Halves16 spread(uint16_t value, Halves16 /*type*/) {
+  return as<Halves16>(_mm_set1_epi16(static_cast<int16_t>(value)));
+}
+VELMORA_AVX2 inline Halves32 spread(uint16_t value, Halves32 /*type*/) {
+  return as<Halves32>(_mm256_set1_epi16(static_cast<int16_t>(value)));
 }
 
 /// The lanes whose texel is colour 0 set, the others clear.
@@ -117,6 +126,25 @@ VELMORA_AVX2 inline Halves32 colourZeroOf(const uint8_t* texels, Halves32 /*type
   return as<Halves32>(_mm256_cvtepu8_epi16(bytes)) == 0;
 }
 
+/// The low halves of the words of `low` with the high halves of the words of `high`.
+[[gnu::always_inline]] inline Halves16 joinedHalves(Halves16 low, Halves16 high) {
+  const auto lowHalves = as<Halves16>(Vectors<16>::Words{} + 0xFFFF);
+  return (low & lowHalves) | (high & ~lowHalves);
+}
+VELMORA_AVX2 inline Halves32 joinedHalves(Halves32 low, Halves32 high) {
+  return as<Halves32>(_mm256_blend_epi16(as<__m256i>(low), as<__m256i>(high), 0xAA));
+}
+
+/// `chosen` where `choice` is set, else `otherwise`.
+[[gnu::always_inline]] inline Halves16 selected(Halves16 choice, Halves16 chosen,
+                                                Halves16 otherwise) {
+  return (chosen & choice) | (otherwise & ~choice);
+}
+VELMORA_AVX2 inline Halves32 selected(Halves32 choice, Halves32 chosen, Halves32 otherwise) {
+  return as<Halves32>(
+      _mm256_blendv_epi8(as<__m256i>(otherwise), as<__m256i>(chosen), as<__m256i>(choice)));
+}
+
 template <int Bytes>
 struct Width : Vectors<Bytes> {
   static constexpr int kWords = Bytes / sizeof(uint32_t);
@@ -127,28 +155,37 @@ struct Width : Vectors<Bytes> {
   static constexpr int slotOf(int i) { return i % 2 * kWords + i / 2; }
 };
 
-/// Words that hold `low` in their low half and `high` in their high half.
-template <typename Words>
-[[gnu::always_inline]] inline Words pairOf(uint32_t low, uint32_t high) {
-  return Words{} + (low | high << 16);
+/// Red, green and blue, each in lanes of its own.
+template <typename Halves>
+using Channels = Colour<Halves>;
+
+// Where the channels lie in a pixel.
+constexpr int kRedShift = 11;
+constexpr int kGreenShift = 5;
+constexpr int kGreenBits = 6;
+constexpr int kBlueBits = 5;
+constexpr uint16_t kRedMask = 0xF800;
+constexpr uint16_t kGreenMask = 0x07E0;
+/// What is left of each channel on a scale of 0 to 255 when it is stored.
+constexpr Colour<uint16_t> kKept{0xF8, 0xFC, 0xF8};
+
+/// `value` shifted left by `bits`, or right when they are negative.
+template <int Bits, typename Halves>
+[[gnu::always_inline]] inline Halves shifted(Halves value) {
+  if constexpr (Bits >= 0) return value << Bits;
+  return value >> -Bits;
 }
 
-/// One channel from its weighted source and weighted target, as `blend::combine` does it. A
-/// difference divided by 255 can come to 256 only when the weight of its first term is 256: then
-/// `Capped` holds.
-template <BlendMode Mode, bool Capped, typename Halves>
-[[gnu::always_inline]] inline Halves combine(Halves source, Halves target) {
-  const auto byFullWeight = [](Halves sum) { return sum / kFullWeight; };
-  const auto byChannelMax = [](Halves difference) {
-    const Halves quotient = difference / kChannelMax;
-    if constexpr (!Capped) return quotient;
-    return quotient - quotient / kFullWeight;
-  };
-  if constexpr (Mode == BLEND_SUB) return byChannelMax(saturatedDifference(target, source));
-  if constexpr (Mode == BLEND_REVSUB) return byChannelMax(saturatedDifference(source, target));
-  if constexpr (Mode == BLEND_SUBCOLOR) return byFullWeight(saturatedDifference(target, source));
-  if constexpr (Mode == BLEND_COLORSUB) return byFullWeight(saturatedDifference(source, target));
-  return byFullWeight(saturatedSum(source, target));
+/// The target pixels for channels that are `Scale` times their value, give or take less than
+/// `Scale`; so 1 for the values themselves. Each value is at most 255, so blue, which ends up at
+/// the bottom, needs no mask.
+template <int Scale, typename Halves>
+[[gnu::always_inline]] inline Halves pack(const Channels<Halves>& scaled) {
+  constexpr int kScaleBits = std::countr_zero(unsigned{Scale});
+  constexpr int kByteBits = 8;
+  return (shifted<kRedShift + kBlueBits - kByteBits - kScaleBits>(scaled[0]) & kRedMask) |
+         (shifted<kGreenShift + kGreenBits - kByteBits - kScaleBits>(scaled[1]) & kGreenMask) |
+         shifted<kBlueBits - kByteBits - kScaleBits>(scaled[2]);
 }
 
 template <BlendMode Mode, bool Capped, bool Tinted, int Bytes>
@@ -156,70 +193,95 @@ struct Mix {
   using Words = typename Width<Bytes>::Words;
   using Halves = typename Width<Bytes>::Halves;
   static constexpr bool kReadsColours = readsSourceColours(Mode);
-
-  // Red and green as the format keeps them; and what moves them into place.
-  static constexpr uint32_t kRedGreenKept = 0xF8 | 0xFC << 16;
-  static constexpr uint32_t kBlueKept = 0xF8;
-  static constexpr uint32_t kRedGreenPlaces = 1 << 8 | 1 << 3 << 16;
+  /// What a combined channel is of its value: a sum or difference weighed in 256ths comes out
+  /// 256 times too large; a difference that is divided by 255 is taken as a product whose high
+  /// half is 128 times too large.
+  static constexpr bool kByChannelMax = Mode == BLEND_SUB || Mode == BLEND_REVSUB;
+  static constexpr int kScale = kByChannelMax ? 128 : kFullWeight;
+  static constexpr uint16_t kOver255 = 0x8081;  // 2^23 / 255, rounded up
 
   [[gnu::always_inline]] explicit Mix(const Factors& factors)
-      : dest(static_cast<uint16_t>(factors.dest)),
-        source(static_cast<uint16_t>(factors.source)),
-        colourRedGreen(as<Halves>(
-            pairOf<Words>(factors.colour[0] * factors.source, factors.colour[1] * factors.source))),
-        colourBlue(as<Halves>(pairOf<Words>(factors.colour[2] * factors.source, 0))),
-        tintMultiplier(static_cast<uint16_t>(factors.tintMultiplier)),
-        tintRedGreen(as<Halves>(pairOf<Words>(factors.tintTerm[0], factors.tintTerm[1]))),
-        tintBlue(as<Halves>(pairOf<Words>(factors.tintTerm[2], 0))) {}
+      : source(spread(factors.source)),
+        // The target's channels are weighed while they still lack their low bits.
+        dest{spread(factors.dest << (kByteBits - kBlueBits)),
+             spread(factors.dest << (kByteBits - kGreenBits)),
+             spread(factors.dest << (kByteBits - kBlueBits))},
+        colour{spread(factors.colour[0] * factors.source),
+               spread(factors.colour[1] * factors.source),
+               spread(factors.colour[2] * factors.source)},
+        tintMultiplier(spread(factors.tintMultiplier)),
+        tintTerm{spread(factors.tintTerm[0]), spread(factors.tintTerm[1]),
+                 spread(factors.tintTerm[2])} {}
 
-  /// The finished pixels for the target pixels in the low halves of `beneath` and, in the modes
-  /// that read them, the colour words `colours`.
-  [[gnu::always_inline]] Words operator()(Words beneath, Words colours) const {
-    Halves sourceRedGreen = colourRedGreen;
-    Halves sourceBlue = colourBlue;
-    if constexpr (readsSourceColours(Mode)) {
-      sourceRedGreen = as<Halves>(colours & 0x00FF00FF) * source;
-      sourceBlue = as<Halves>(colours >> 24) * source;
-    }
-    // The channels of the target on a scale of 0 to 255; what lies in the high halves is masked
-    // off.
-    const auto redGreen = as<Halves>((beneath >> 8 & 0xF8) | (beneath << 13 & 0xFC << 16));
-    const auto blue = as<Halves>(beneath << 3 & kBlueKept);
-
-    Halves mixedRedGreen = combine<Mode, Capped>(sourceRedGreen, redGreen * dest);
-    Halves mixedBlue = combine<Mode, Capped>(sourceBlue, blue * dest);
-    if constexpr (Tinted) {
-      // The tint sees the channels as the format keeps them.
-      mixedRedGreen =
-          saturatedSum((mixedRedGreen & as<Halves>(Words{} + kRedGreenKept)) * tintMultiplier,
-                       tintRedGreen) /
-          kFullWeight;
-      mixedBlue = saturatedSum((mixedBlue & kBlueKept) * tintMultiplier, tintBlue) / kFullWeight;
-    }
-    const Halves kept = mixedRedGreen & as<Halves>(Words{} + kRedGreenKept);
-    return as<Words>(pairSums(kept, as<Halves>(Words{} + kRedGreenPlaces))) |
-           as<Words>(mixedBlue) >> 3;
+  [[gnu::always_inline]] static Halves spread(uint32_t value) {
+    return ::spread(static_cast<uint16_t>(value), Halves{});
   }
 
-  uint16_t dest;
-  uint16_t source;
+  /// The finished pixels for the target pixels `beneath` and, in the modes that read them, the
+  /// colour words of their texels: `even` for the even pixels, `odd` for the odd ones.
+  [[gnu::always_inline]] Halves operator()(Halves beneath, Words even, Words odd) const {
+    Channels<Halves> weighted = colour;
+    if constexpr (kReadsColours) {
+      // Each word of `even` holds red and green in its low half and blue in its high half; each
+      // of `odd` the other way round.
+      const auto redGreen = joinedHalves(as<Halves>(even), as<Halves>(odd));
+      const auto blue = as<Halves>(even >> 16 | odd << 16);
+      weighted = {(redGreen & 0xFF) * source, (redGreen >> 8) * source, blue * source};
+    }
+    const Channels<Halves> targets{beneath >> kRedShift,
+                                   beneath >> kGreenShift & ((1 << kGreenBits) - 1),
+                                   beneath & ((1 << kBlueBits) - 1)};
+    Channels<Halves> scaled;
+    for (int c = 0; c < 3; ++c) scaled[c] = combine(weighted[c], targets[c] * dest[c]);
+    if constexpr (!Capped && !Tinted) return pack<kScale>(scaled);
+
+    Channels<Halves> values;
+    for (int c = 0; c < 3; ++c) {
+      values[c] = scaled[c] / kScale;
+      if constexpr (Capped) values[c] -= values[c] / kFullWeight;  // Only 256 itself is too large.
+    }
+    if constexpr (!Tinted) return pack<1>(values);
+    // The tint sees the channels as they are stored.
+    for (int c = 0; c < 3; ++c) {
+      scaled[c] = saturatedSum((values[c] & kKept[c]) * tintMultiplier, tintTerm[c]);
+    }
+    return pack<kFullWeight>(scaled);
+  }
+
+  /// One channel from its weighted source and weighted target, as `blend::combine` does it, times
+  /// `kScale`.
+  [[gnu::always_inline]] static Halves combine(Halves source, Halves target) {
+    if constexpr (Mode == BLEND_SUB) return byChannelMax(saturatedDifference(target, source));
+    if constexpr (Mode == BLEND_REVSUB) return byChannelMax(saturatedDifference(source, target));
+    if constexpr (Mode == BLEND_SUBCOLOR) return saturatedDifference(target, source);
+    if constexpr (Mode == BLEND_COLORSUB) return saturatedDifference(source, target);
+    return saturatedSum(source, target);
+  }
+
+  [[gnu::always_inline]] static Halves byChannelMax(Halves difference) {
+    return highProducts(difference, Halves{} + kOver255);
+  }
+
+  static constexpr int kByteBits = 8;
+
+  Halves source;
+  Channels<Halves> dest;
   /// The weighted colour of the modes that take one.
-  Halves colourRedGreen;
-  Halves colourBlue;
-  uint16_t tintMultiplier;
-  Halves tintRedGreen;
-  Halves tintBlue;
+  Channels<Halves> colour;
+  Halves tintMultiplier;
+  Channels<Halves> tintTerm;
 };
 
 /// Enough that the colours of a chunk are stored well before they are loaded again.
 constexpr int kChunk = 128;
 
 template <int Bytes>
-[[gnu::always_inline]] inline void lookUpColours(const uint32_t* words, const uint8_t* texels,
-                                                 int count, uint32_t* colours) {
+[[gnu::always_inline]] inline void lookUpColours(const Blender::ColourWords& words,
+                                                 const uint8_t* texels, int count,
+                                                 uint32_t* colours) {
   using W = Width<Bytes>;
   for (int i = 0; i + W::kGroup <= count; i += W::kGroup) {
-    for (int j = 0; j < W::kGroup; ++j) colours[i + W::slotOf(j)] = words[texels[i + j]];
+    for (int j = 0; j < W::kGroup; ++j) colours[i + W::slotOf(j)] = words[texels[i + j]][j % 2];
   }
 }
 
@@ -235,17 +297,15 @@ template <int Bytes, bool Transparent, typename Pixels>
     if (any == 0) return;
   }
   const auto beneath = load<Halves>(target);
-  const auto words = as<Words>(beneath);
-  Words evenColours{};
-  Words oddColours{};
+  Words even{};
+  Words odd{};
   if constexpr (Pixels::kReadsColours) {
-    evenColours = load<Words>(colours);
-    oddColours = load<Words>(colours + W::kWords);
+    even = load<Words>(colours);
+    odd = load<Words>(colours + W::kWords);
   }
-  auto result = as<Halves>(mix(words, evenColours) | mix(words >> 16, oddColours) << 16);
+  Halves result = mix(beneath, even, odd);
   if constexpr (Transparent) {
-    const Halves clear = colourZeroOf(texels, Halves{});
-    result = (result & ~clear) | (beneath & clear);
+    result = selected(colourZeroOf(texels, Halves{}), beneath, result);
   }
   store(target, result);
 }
@@ -261,9 +321,7 @@ template <BlendMode Mode, bool Capped, bool Transparent, bool Tinted, int Bytes>
   for (; count > 0; count -= kChunk, target += kChunk, texels += kChunk) {
     const int size = std::min(count, kChunk);
     const int whole = size - size % W::kGroup;
-    if constexpr (kReadsColours) {
-      lookUpColours<Bytes>(tables.colourWords.data(), texels, whole, colours);
-    }
+    if constexpr (kReadsColours) lookUpColours<Bytes>(tables.colourWords, texels, whole, colours);
     for (int i = 0; i < whole; i += W::kGroup) {
       mixGroup<Bytes, Transparent>(mix, target + i, texels + i, colours + i);
     }
@@ -277,7 +335,9 @@ template <BlendMode Mode, bool Capped, bool Transparent, bool Tinted, int Bytes>
     std::memcpy(pixels, target + whole, rest * sizeof *pixels);
     std::memcpy(restTexels, texels + whole, rest);
     if constexpr (kReadsColours) {
-      for (int j = 0; j < rest; ++j) restColours[W::slotOf(j)] = tables.colourWords[restTexels[j]];
+      for (int j = 0; j < rest; ++j) {
+        restColours[W::slotOf(j)] = tables.colourWords[restTexels[j]][j % 2];
+      }
     }
     mixGroup<Bytes, Transparent>(mix, pixels, restTexels, restColours);
     std::memcpy(target + whole, pixels, rest * sizeof *pixels);
