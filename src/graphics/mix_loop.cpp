@@ -275,12 +275,21 @@ struct Mix {
 /// Enough that the colours of a chunk are stored well before they are loaded again.
 constexpr int kChunk = 128;
 
+/// Whether a group is all colour 0, which the transparent forms leave as it is.
 template <int Bytes>
+[[gnu::always_inline]] inline bool blank(const uint8_t* texels) {
+  uint64_t any = 0;
+  for (int i = 0; i < Width<Bytes>::kGroup; i += sizeof any) any |= load<uint64_t>(texels + i);
+  return any == 0;
+}
+
+template <int Bytes, bool Transparent>
 [[gnu::always_inline]] inline void lookUpColours(const Blender::ColourWords& words,
                                                  const uint8_t* texels, int count,
                                                  uint32_t* colours) {
   using W = Width<Bytes>;
   for (int i = 0; i + W::kGroup <= count; i += W::kGroup) {
+    if (Transparent && blank<Bytes>(texels + i)) continue;
     for (int j = 0; j < W::kGroup; ++j) colours[i + W::slotOf(j)] = words[texels[i + j]][j % 2];
   }
 }
@@ -291,11 +300,7 @@ template <int Bytes, bool Transparent, typename Pixels>
   using W = Width<Bytes>;
   using Words = typename W::Words;
   using Halves = typename W::Halves;
-  if constexpr (Transparent) {
-    uint64_t any = 0;
-    for (int i = 0; i < W::kGroup; i += sizeof any) any |= load<uint64_t>(texels + i);
-    if (any == 0) return;
-  }
+  if (Transparent && blank<Bytes>(texels)) return;
   const auto beneath = load<Halves>(target);
   Words even{};
   Words odd{};
@@ -321,7 +326,8 @@ template <BlendMode Mode, bool Capped, bool Transparent, bool Tinted, int Bytes>
   for (; count > 0; count -= kChunk, target += kChunk, texels += kChunk) {
     const int size = std::min(count, kChunk);
     const int whole = size - size % W::kGroup;
-    if constexpr (kReadsColours) lookUpColours<Bytes>(tables.colourWords, texels, whole, colours);
+    if constexpr (kReadsColours)
+      lookUpColours<Bytes, Transparent>(tables.colourWords, texels, whole, colours);
     for (int i = 0; i < whole; i += W::kGroup) {
       mixGroup<Bytes, Transparent>(mix, target + i, texels + i, colours + i);
     }
