@@ -7,9 +7,9 @@
 #include "graphics/blend_mode.h"
 #include "graphics/pixel_format.h"
 
-/// The arithmetic of the blend modes and the tint, written once for two number types. `uint32_t`
-/// does one pixel under any factors; its sums wrap and are then read as signed. `Lanes` does eight
-/// pixels at a time in 16 bits, which gives the same results while `Factors::fitLanes` holds.
+/// The arithmetic of the blend modes and the tint, one pixel at a time under any factors. Sums wrap
+/// and are then read as signed. The vector loops give the same results while `Factors::fitLanes`
+/// holds: then no weighted channel exceeds 255 * 256.
 namespace blend {
 
 constexpr int kLaneCount = 8;
@@ -38,23 +38,8 @@ struct Factors {
   bool operator==(const Factors&) const = default;
 };
 
-/// `value` in every lane of a `T`.
-template <typename T>
-T spread(uint32_t value) {
-  if constexpr (std::is_same_v<T, Lanes>) {
-    return Lanes{} + static_cast<uint16_t>(value);
-  } else {
-    return value;
-  }
-}
-
 inline uint32_t cappedSum(uint32_t a, uint32_t b) {
   return std::min(static_cast<int>(a + b) / kFullWeight, kChannelMax);
-}
-
-inline Lanes cappedSum(Lanes a, Lanes b) {
-  const Lanes sum = a + b;
-  return (sum | (sum < a)) / kFullWeight;
 }
 
 template <uint16_t Divisor>
@@ -62,15 +47,9 @@ uint32_t clampedDifference(uint32_t a, uint32_t b) {
   return std::clamp(static_cast<int>(a - b) / Divisor, 0, kChannelMax);
 }
 
-template <uint16_t Divisor>
-Lanes clampedDifference(Lanes a, Lanes b) {
-  const Lanes quotient = ((a - b) & (a >= b)) / Divisor;
-  return quotient - quotient / kFullWeight;  // Only 256 itself can be too large.
-}
-
 /// One channel from its weighted source and weighted target. Two modes divide by 255 on purpose.
-template <BlendMode Mode, typename T>
-T combine(T source, T target) {
+template <BlendMode Mode>
+uint32_t combine(uint32_t source, uint32_t target) {
   if constexpr (Mode == BLEND_SUB) return clampedDifference<kChannelMax>(target, source);
   if constexpr (Mode == BLEND_REVSUB) return clampedDifference<kChannelMax>(source, target);
   if constexpr (Mode == BLEND_SUBCOLOR) return clampedDifference<kFullWeight>(target, source);
@@ -85,22 +64,20 @@ T packPixel(const PixelFormat& format, ChannelValue valueOf) {
          format[2].place<T>(valueOf(2));
 }
 
-template <typename T>
-T applyTint(const Factors& factors, T pixel) {
+inline uint32_t applyTint(const Factors& factors, uint32_t pixel) {
   if (!factors.tinted) return pixel;
-  return packPixel<T>(factors.format, [&](int c) {
-    return cappedSum(factors.format[c].extract(pixel) * spread<T>(factors.tintMultiplier),
-                     spread<T>(factors.tintTerm[c]));
+  return packPixel<uint32_t>(factors.format, [&](int c) {
+    return cappedSum(factors.format[c].extract(pixel) * factors.tintMultiplier,
+                     factors.tintTerm[c]);
   });
 }
 
 /// The pixel that a mode which reads the target makes of `source` over `target`.
-template <BlendMode Mode, typename T>
-T mixPixel(const Factors& factors, const Colour<T>& source, T target) {
-  return applyTint(factors, packPixel<T>(factors.format, [&](int c) {
-                     return combine<Mode, T>(
-                         source[c] * spread<T>(factors.source),
-                         factors.format[c].extract(target) * spread<T>(factors.dest));
+template <BlendMode Mode>
+uint32_t mixPixel(const Factors& factors, const Colour<uint32_t>& source, uint32_t target) {
+  return applyTint(factors, packPixel<uint32_t>(factors.format, [&](int c) {
+                     return combine<Mode>(source[c] * factors.source,
+                                          factors.format[c].extract(target) * factors.dest);
                    }));
 }
 

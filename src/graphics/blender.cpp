@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "graphics/mix_loop.h"
+
 namespace {
 
 using blend::Colour;
@@ -42,38 +44,6 @@ struct LookUp {
   const uint16_t* map;
 };
 
-/// The other six compute them.
-template <BlendMode Mode>
-struct Mix {
-  explicit Mix(const Tables& tables) : factors(tables.factors), palette(tables.palette.data()) {}
-
-  template <typename T>
-  T operator()(const uint8_t* texels, T target) const {
-    if constexpr (readsSourceColours(Mode)) {
-      return blend::mixPixel<Mode>(factors, coloursOf(texels, target), target);
-    } else {
-      const auto [r, g, b] = factors.colour;
-      return blend::mixPixel<Mode>(
-          factors, {blend::spread<T>(r), blend::spread<T>(g), blend::spread<T>(b)}, target);
-    }
-  }
-
-  Colour<uint32_t> coloursOf(const uint8_t* texel, uint32_t /*type*/) const {
-    return {palette[*texel].r, palette[*texel].g, palette[*texel].b};
-  }
-
-  Colour<Lanes> coloursOf(const uint8_t* texels, Lanes /*type*/) const {
-    const Lanes redGreen =
-        gather(texels, [this](uint8_t texel) { return load<uint16_t>(&palette[texel].r); });
-    const Lanes blue =
-        gather(texels, [this](uint8_t texel) { return load<uint16_t>(&palette[texel].b); });
-    return {redGreen & 0xFF, redGreen >> 8, blue & 0xFF};
-  }
-
-  Factors factors;  // A copy, so that the stores to the target cannot touch it.
-  const SDL_Color* palette;
-};
-
 template <typename Pixel, bool Transparent>
 void pixelLoop(const Tables& tables, uint16_t* target, const uint8_t* texels, int count) {
   const Pixel pixel(tables);
@@ -102,16 +72,10 @@ Blender::SpanLoop loopOf(bool transparent, bool inLanes) {
   return transparent ? pixelLoop<Pixel, true> : pixelLoop<Pixel, false>;
 }
 
-Blender::SpanLoop chooseLoop(BlendMode mode, bool transparent, bool inLanes) {
-  switch (mode) {
-    case BLEND_ADD: return loopOf<Mix<BLEND_ADD>>(transparent, inLanes);
-    case BLEND_SUB: return loopOf<Mix<BLEND_SUB>>(transparent, inLanes);
-    case BLEND_REVSUB: return loopOf<Mix<BLEND_REVSUB>>(transparent, inLanes);
-    case BLEND_ADDCOLOR: return loopOf<Mix<BLEND_ADDCOLOR>>(transparent, inLanes);
-    case BLEND_SUBCOLOR: return loopOf<Mix<BLEND_SUBCOLOR>>(transparent, inLanes);
-    case BLEND_COLORSUB: return loopOf<Mix<BLEND_COLORSUB>>(transparent, inLanes);
-    default: return loopOf<LookUp>(transparent, true);
-  }
+Blender::SpanLoop chooseLoop(BlendMode mode, bool transparent, const Factors& factors) {
+  // The other six compute their pixels.
+  if (mode != BLEND_COPY && mode != BLEND_FILL) return mixLoopOf(mode, transparent, factors);
+  return loopOf<LookUp>(transparent, true);
 }
 
 Factors factorsOf(const PixelFormat& format, const sRenderState& state, const Tint& tint) {
@@ -148,7 +112,7 @@ void Blender::prepare(const PixelFormat& format, const sRenderState& state, cons
   if (readsSourceColours(state.blendMode)) setPalette(palette);
   if (state.blendMode == BLEND_COPY && !paletteMapped_) mapPalette();
   if (state.blendMode == BLEND_FILL) mapFillColour();
-  loop_ = chooseLoop(state.blendMode, state.colourZeroTransparent, factors.fitLanes());
+  loop_ = chooseLoop(state.blendMode, state.colourZeroTransparent, factors);
 }
 
 // Palettes are told apart by their colours, not by whose they are: the sprites of one archive share
@@ -158,6 +122,7 @@ void Blender::setPalette(std::span<const SDL_Color> palette) {
   const auto given = palette.first(std::min(palette.size(), own.size()));
   if (given.size() == own.size() && std::memcmp(given.data(), own.data(), sizeof own) == 0) return;
   std::fill(std::ranges::copy(given, own.begin()).out, own.end(), SDL_Color{});
+  std::ranges::transform(own, tables_.colourWords.begin(), colourWordsOf);
   paletteMapped_ = false;
 }
 

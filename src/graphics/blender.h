@@ -14,10 +14,13 @@
 /// draw is worked out beforehand, the choice of the loop included.
 class Blender {
  public:
+  using ColourWords = std::array<std::array<uint32_t, 2>, kPaletteSize>;
   /// What the loops read.
   struct Tables {
     blend::Factors factors;
     Palette palette{};
+    /// The palette's colours as the loops of the modes that read the target take them.
+    ColourWords colourWords{};
     /// The finished pixel for each texel, in the two modes that do not read the target.
     std::array<uint16_t, kPaletteSize> paletteMap{};
   };

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <random>
+#include <vector>
 
 #include "graphics/raster.h"
 #include "graphics/render_state.h"
 #include "graphics/screen.h"
+#include "platform/vector_width.h"
 #include "support/pixels.h"
 
 namespace {
@@ -58,20 +61,26 @@ uint16_t expectedPixel(const Settings& with, int index, SDL_Color colour, uint16
 
 uint16_t backgroundAt(int x) { return static_cast<uint16_t>(x % 5 ? x * 40503 : 0xFFFF); }
 
-void drawRow(SDL_Surface& image) {
+/// Draws the image's first row on the screen's, from column `left` on.
+void drawRow(SDL_Surface& image, int left = 0) {
   const auto w = static_cast<float>(image.w);
+  const auto x = static_cast<float>(left);
   setSourceSurface(&image);
-  drawTexturedQuad({{{0, 0, 0, 0}, {w, 0, w, 0}, {w, 1, w, 1}, {0, 1, 0, 1}}});
+  drawTexturedQuad({{{x, 0, 0, 0}, {x + w, 0, w, 0}, {x + w, 1, w, 1}, {x, 1, 0, 1}}});
 }
 
-void expectRowFollowsTheRules(SDL_Surface& image, const Settings& with) {
-  for (int x = 0; x < kWidth; ++x) {
-    static_cast<uint16_t*>(screenSurface()->pixels)[x] = backgroundAt(x);
-  }
+void apply(const Settings& with) {
   setBlendMode(with.mode, with.dest, with.source);
   setTransparent(with.transparent);
   setTint(with.tint.multiplier, with.tint.amount);
   setTintColor(with.tint.colour[0], with.tint.colour[1], with.tint.colour[2]);
+}
+
+uint16_t* screenRow() { return static_cast<uint16_t*>(screenSurface()->pixels); }
+
+void expectRowFollowsTheRules(SDL_Surface& image, const Settings& with) {
+  for (int x = 0; x < kWidth; ++x) screenRow()[x] = backgroundAt(x);
+  apply(with);
   drawRow(image);
 
   for (int x = 0; x < kWidth; ++x) {
@@ -83,7 +92,19 @@ void expectRowFollowsTheRules(SDL_Surface& image, const Settings& with) {
   }
 }
 
-TEST(Blend, EveryModeFormAndTintGivesTheExactPixels) {
+/// Runs a test once with each build of the widest loops.
+class BlendInEachBuild : public testing::TestWithParam<VectorWidth> {
+  void SetUp() override { limitVectorWidth(GetParam()); }
+  void TearDown() override { limitVectorWidth(VectorWidth::Avx2); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Builds, BlendInEachBuild,
+                         testing::Values(VectorWidth::Baseline, VectorWidth::Avx2),
+                         [](const auto& build) {
+                           return build.param == VectorWidth::Avx2 ? "Avx2" : "Baseline";
+                         });
+
+TEST_P(BlendInEachBuild, EveryModeFormAndTintGivesTheExactPixels) {
   const SurfacePtr image = makeImage(kWidth, 1, [](int u, int /*v*/) { return u % 256; });
   const std::pair<int, int> factors[] = {{255, 255}, {256, 256},  {256, 0},  {0, 256},
                                          {128, 77},  {300, 1000}, {-40, -9}, {200, 0x123456}};
@@ -94,6 +115,47 @@ TEST(Blend, EveryModeFormAndTintGivesTheExactPixels) {
         expectRowFollowsTheRules(*image, {BlendMode{mode}, dest, source, false, tint});
         expectRowFollowsTheRules(*image, {BlendMode{mode}, dest, source, true, tint});
       }
+    }
+  }
+}
+
+// Runs of every length and place, with stretches of colour 0 and scattered texels among them.
+TEST_P(BlendInEachBuild, RunsOfAnyLengthAndPlaceGiveTheExactPixels) {
+  std::mt19937 random(7);
+  const auto upTo = [&](int most) { return std::uniform_int_distribution(0, most)(random); };
+  for (int trial = 0; trial < 400; ++trial) {
+    const int width = 1 + upTo(kScreenWidth - 1);
+    const int left = upTo(kScreenWidth - width);
+    const int sparseness = upTo(3);
+    const SurfacePtr image = makeImage(width, 1, [&](int u, int /*v*/) {
+      const bool blank = (u / 16 + sparseness) % 4 == 0 || upTo(3) < sparseness;
+      return blank ? 0 : upTo(255);
+    });
+    const auto mode = static_cast<BlendMode>(BLEND_ADD + upTo(BLEND_COLORSUB - BLEND_ADD));
+    const int source = readsSourceColours(mode) ? upTo(kFullWeight) : upTo(0xFFFFFF);
+    const Tint tint =
+        upTo(1) ? Tint{}
+                : Tint{upTo(kFullWeight), upTo(kFullWeight), {upTo(255), upTo(255), upTo(255)}};
+    const Settings with{mode, upTo(kFullWeight), source, upTo(1) == 1, tint};
+
+    std::vector<uint16_t> beneath(kScreenWidth);
+    for (uint16_t& pixel : beneath) pixel = static_cast<uint16_t>(upTo(UINT16_MAX));
+    std::ranges::copy(beneath, screenRow());
+    apply(with);
+    drawRow(*image, left);
+
+    for (int x = 0; x < kScreenWidth; ++x) {
+      const int index = x - left;
+      if (index < 0 || index >= width) {
+        ASSERT_EQ(pixelAt(x, 0), beneath[x]) << "column " << x << " outside the run";
+        continue;
+      }
+      const uint8_t texel = static_cast<uint8_t*>(image->pixels)[index];
+      ASSERT_EQ(pixelAt(x, 0),
+                expectedPixel(with, texel, image->format->palette->colors[texel], beneath[x]))
+          << "trial " << trial << ", column " << x << " of " << left << "-" << left + width
+          << ", mode " << with.mode << " (" << with.dest << ", " << with.source << "), transparent "
+          << with.transparent << ", tint " << with.tint.multiplier;
     }
   }
 }
