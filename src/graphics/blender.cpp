@@ -11,6 +11,9 @@ using blend::kLaneCount;
 using blend::Lanes;
 using Tables = Blender::Tables;
 
+// As many texels as the widest target has pixels.
+constexpr int kGatherSize = 320;
+
 template <typename T>
 T load(const void* from) {
   T value;
@@ -30,17 +33,43 @@ Lanes widen(const uint8_t* texels) {
   return __builtin_convertvector(load<Bytes>(texels), Lanes);
 }
 
-/// The two modes that do not read the target find their pixels in the palette map.
-struct LookUp {
-  explicit LookUp(const Tables& tables) : map(tables.paletteMap.data()) {}
-
-  uint32_t operator()(const uint8_t* texel, uint32_t /*target*/) const { return map[*texel]; }
-  Lanes operator()(const uint8_t* texels, Lanes /*target*/) const {
-    return gather(texels, [this](uint8_t texel) { return map[texel]; });
+/// The two modes that do not read the target find their pixels in the palette map. Four look-ups
+/// in the placed maps, joined by OR, make four pixels, so no vector is built lane by lane and no
+/// texel is stored to be read back. An opaque loop has no other work than its loads, so it takes
+/// fewer of them and shifts its texels out of wider ones.
+template <typename Walk, bool Transparent>
+void lookUpLoop(const Tables& tables, uint16_t* target, Walk walk, int count) {
+  const auto& placed = tables.placedMap;
+  for (; count >= texel_walk::kGroupSize; count -= texel_walk::kGroupSize, target += kLaneCount) {
+    const auto group = walk.nextGroup();
+    if (Transparent && texel_walk::bytesOf(group) == 0) continue;
+    const auto texel = [&group](int i) { return Transparent ? group[i] : group.shifted(i); };
+    const uint64_t low =
+        placed[0][texel(0)] | placed[1][texel(1)] | placed[2][texel(2)] | placed[3][texel(3)];
+    const uint64_t high =
+        placed[0][texel(4)] | placed[1][texel(5)] | placed[2][texel(6)] | placed[3][texel(7)];
+    if constexpr (Transparent) {
+      using Halves = uint64_t __attribute__((vector_size(sizeof(Lanes))));
+      const uint64_t texels = texel_walk::bytesOf(group);
+      const Lanes result = widen(reinterpret_cast<const uint8_t*>(&texels)) == 0
+                               ? load<Lanes>(target)
+                               : reinterpret_cast<Lanes>(Halves{low, high});
+      std::memcpy(target, &result, sizeof result);
+    } else {
+      std::memcpy(target, &low, sizeof low);
+      std::memcpy(target + kLaneCount / 2, &high, sizeof high);
+    }
   }
+  for (; count > 0; --count, ++target) {
+    const uint32_t texel = walk.next();
+    if (!Transparent || texel != 0) *target = tables.paletteMap[texel];
+  }
+}
 
-  const uint16_t* map;
-};
+template <bool Transparent>
+void lookUpSpan(const Tables& tables, uint16_t* target, const uint8_t* texels, int count) {
+  lookUpLoop<texel_walk::Forward, Transparent>(tables, target, {texels}, count);
+}
 
 /// The other six compute them.
 template <BlendMode Mode>
@@ -110,7 +139,7 @@ Blender::SpanLoop chooseLoop(BlendMode mode, bool transparent, bool inLanes) {
     case BLEND_ADDCOLOR: return loopOf<Mix<BLEND_ADDCOLOR>>(transparent, inLanes);
     case BLEND_SUBCOLOR: return loopOf<Mix<BLEND_SUBCOLOR>>(transparent, inLanes);
     case BLEND_COLORSUB: return loopOf<Mix<BLEND_COLORSUB>>(transparent, inLanes);
-    default: return loopOf<LookUp>(transparent, true);
+    default: return transparent ? lookUpSpan<true> : lookUpSpan<false>;
   }
 }
 
@@ -149,7 +178,26 @@ void Blender::prepare(const PixelFormat& format, const sRenderState& state, cons
   if (state.blendMode == BLEND_COPY && !paletteMapped_) mapPalette();
   if (state.blendMode == BLEND_FILL) mapFillColour();
   loop_ = chooseLoop(state.blendMode, state.colourZeroTransparent, factors.fitLanes());
+  looksUp_ = loop_ == lookUpSpan<true> || loop_ == lookUpSpan<false>;
+  transparent_ = state.colourZeroTransparent;
 }
+
+template <typename Walk>
+void Blender::blend(uint16_t* target, Walk walk, int count) const {
+  if (looksUp_) {
+    (transparent_ ? lookUpLoop<Walk, true> : lookUpLoop<Walk, false>)(tables_, target, walk, count);
+    return;
+  }
+  uint8_t texels[kGatherSize];
+  for (int done = 0; done < count; done += kGatherSize) {
+    const int size = std::min(kGatherSize, count - done);
+    for (int i = 0; i < size; ++i) texels[i] = static_cast<uint8_t>(walk.next());
+    loop_(tables_, target + done, texels, size);
+  }
+}
+
+template void Blender::blend(uint16_t*, texel_walk::Stepped<10>, int) const;
+template void Blender::blend(uint16_t*, texel_walk::Stepped<16>, int) const;
 
 // Palettes are told apart by their colours, not by whose they are: the sprites of one archive share
 // a map, and a recoloured surface never draws in stale colours.
@@ -166,10 +214,19 @@ void Blender::mapPalette() {
                          [factors = tables_.factors](SDL_Color colour) {
                            return finishedPixel(factors, {colour.r, colour.g, colour.b});
                          });
+  placeMap();
   paletteMapped_ = true;
+}
+
+void Blender::placeMap() {
+  for (size_t lane = 0; lane < tables_.placedMap.size(); ++lane) {
+    std::ranges::transform(tables_.paletteMap, tables_.placedMap[lane].begin(),
+                           [lane](uint64_t pixel) { return pixel << (16 * lane); });
+  }
 }
 
 void Blender::mapFillColour() {
   tables_.paletteMap.fill(finishedPixel(tables_.factors, tables_.factors.colour));
+  placeMap();
   paletteMapped_ = false;
 }

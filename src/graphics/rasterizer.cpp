@@ -89,7 +89,8 @@ void sRasterizer::drawRow(const Painter& painter, const Vertex& left, const Vert
   } else if (dv != 0) {
     painter.paintEach(run, left.y, [&] { return painter.texelRow(nextV())[nextU()]; });
   } else {
-    painter.paintEach(run, left.y, [&, row = painter.texelRow(whole(v))] { return row[nextU()]; });
+    painter.paintWalk(run, left.y,
+                      texel_walk::Stepped<kFractionBits>{painter.texelRow(whole(v)), u, du});
   }
 }
 

@@ -46,12 +46,11 @@ void paintRow(const Painter& painter, Interval run, int y, const uint8_t* row, i
               int64_t step) {
   const int64_t first = u >> kFractionBits;
   const int64_t last = (u + step * (run.size() - 1)) >> kFractionBits;
-  const auto next = [&u, step] { return std::exchange(u, u + step) >> kFractionBits; };
-
   if (first != painter.clampU(first) || last != painter.clampU(last)) {
-    painter.paintEach(run, y, [&] { return row[painter.clampU(next())]; });
+    painter.paintEach(
+        run, y, [&] { return row[painter.clampU(std::exchange(u, u + step) >> kFractionBits)]; });
   } else if (step != kOneTexel) {
-    painter.paintEach(run, y, [&] { return row[next()]; });
+    painter.paintWalk(run, y, texel_walk::Stepped<kFractionBits>{row, u, step});
   } else {
     painter.paint(run, y, row + first);
   }
