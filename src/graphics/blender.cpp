@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 using blend::Colour;
@@ -33,32 +37,45 @@ Lanes widen(const uint8_t* texels) {
   return __builtin_convertvector(load<Bytes>(texels), Lanes);
 }
 
+/// Eight texels, the first in the lowest byte, each in a lane of its own.
+Lanes widen(uint64_t texels) {
+#ifdef __SSE2__
+  return reinterpret_cast<Lanes>(
+      _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(texels)), _mm_setzero_si128()));
+#else
+  return widen(reinterpret_cast<const uint8_t*>(&texels));
+#endif
+}
+
 /// The two modes that do not read the target find their pixels in the palette map. Four look-ups
 /// in the placed maps, joined by OR, make four pixels, so no vector is built lane by lane and no
-/// texel is stored to be read back. An opaque loop has no other work than its loads, so it takes
-/// fewer of them and shifts its texels out of wider ones.
+/// texel is stored to be read back.
 template <typename Walk, bool Transparent>
 void lookUpLoop(const Tables& tables, uint16_t* target, Walk walk, int count) {
   const auto& placed = tables.placedMap;
-  for (; count >= texel_walk::kGroupSize; count -= texel_walk::kGroupSize, target += kLaneCount) {
-    const auto group = walk.nextGroup();
-    if (Transparent && texel_walk::bytesOf(group) == 0) continue;
-    const auto texel = [&group](int i) { return Transparent ? group[i] : group.shifted(i); };
+  const auto paint = [&placed, &target](const auto& group) {
+    if (Transparent && group.bytes() == 0) return;
+    // Loads and shifts in the measure that keeps both the load ports and the other units busy.
+    const auto texel = [&group](int i) {
+      if (Transparent) return i % 2 ? group[i] : group.fromEight(i);
+      return group.fromFour(i);
+    };
     const uint64_t low =
         placed[0][texel(0)] | placed[1][texel(1)] | placed[2][texel(2)] | placed[3][texel(3)];
     const uint64_t high =
         placed[0][texel(4)] | placed[1][texel(5)] | placed[2][texel(6)] | placed[3][texel(7)];
     if constexpr (Transparent) {
       using Halves = uint64_t __attribute__((vector_size(sizeof(Lanes))));
-      const uint64_t texels = texel_walk::bytesOf(group);
-      const Lanes result = widen(reinterpret_cast<const uint8_t*>(&texels)) == 0
-                               ? load<Lanes>(target)
-                               : reinterpret_cast<Lanes>(Halves{low, high});
+      const Lanes result = widen(group.bytes()) == 0 ? load<Lanes>(target)
+                                                     : reinterpret_cast<Lanes>(Halves{low, high});
       std::memcpy(target, &result, sizeof result);
     } else {
       std::memcpy(target, &low, sizeof low);
       std::memcpy(target + kLaneCount / 2, &high, sizeof high);
     }
+  };
+  for (; count >= texel_walk::kGroupSize; count -= texel_walk::kGroupSize, target += kLaneCount) {
+    walk.nextGroup(paint);
   }
   for (; count > 0; --count, ++target) {
     const uint32_t texel = walk.next();

@@ -132,8 +132,11 @@ TEST(RasterPaths, CopyingAndComputingGiveTheSamePixelsForEveryKindOfQuad) {
   };
   for (int i = 0; i < 600; ++i) {
     const float x = between(-80, 300), y = between(-60, 220);
-    const float w = between(-150, 150), h = between(1, 90), turn = between(-3.2f, 3.2f);
     const float u0 = between(-3, 20), u1 = between(30, 64), v0 = between(-3, 20);
+    const float h = between(1, 90), turn = between(-3.2f, 3.2f);
+    // Some keep nearly their own width, mirrored or not.
+    const float w = i % 6 == 0 ? (i % 12 ? 1.0f : -1.0f) * (u1 - u0 + between(-1.5f, 1.5f))
+                               : between(-150, 150);
     const float v1 = i % 3 == 0 ? v0 + h : between(25, 50);  // Every third keeps its rows.
     const float c = i % 3 == 2 ? std::cos(turn) : 1, s = i % 3 == 2 ? std::sin(turn) : 0;
     const auto corner = [&](float dx, float dy, float u, float v) {
