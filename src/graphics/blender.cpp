@@ -215,6 +215,7 @@ void Blender::blend(uint16_t* target, Walk walk, int count) const {
 
 template void Blender::blend(uint16_t*, texel_walk::Stepped<10>, int) const;
 template void Blender::blend(uint16_t*, texel_walk::Stepped<16>, int) const;
+template void Blender::blend(uint16_t*, texel_walk::Slanted<16>, int) const;
 
 // Palettes are told apart by their colours, not by whose they are: the sprites of one archive share
 // a map, and a recoloured surface never draws in stale colours.

@@ -38,8 +38,10 @@ class Painter {
   int64_t clampV(int64_t v) const { return std::clamp<int64_t>(v, 0, source_->h - 1); }
   /// Row `v` of the source, which has that row.
   const uint8_t* texelRow(int64_t v) const { return texels_ + v * sourcePitch_; }
-  /// How far apart the rows of the source lie.
+  /// How far apart the rows of the source lie, and its size.
   int64_t sourcePitch() const { return sourcePitch_; }
+  int sourceWidth() const { return source_->w; }
+  int sourceHeight() const { return source_->h; }
 
   /// Paints a run of row `y` with as many consecutive texels.
   void paint(Interval run, int y, const uint8_t* texels) const {

@@ -15,6 +15,8 @@ constexpr int kFarthest = 1 << 29;
 
 int snap(float value) { return clampToInt(value, -kFarthest, kFarthest); }
 
+using Slanted = texel_walk::Slanted<kFractionBits>;
+
 int whole(int64_t fixed) { return static_cast<int>(fixed >> kFractionBits); }
 
 /// `amount` / `parts`, truncated. A 64-bit division takes several times as long as a 32-bit one on
@@ -93,11 +95,15 @@ void sRasterizer::drawRow(const Painter& painter, const Vertex& left, const Vert
     painter.paintEach(run, left.y, [&] {
       return painter.texelRow(painter.clampV(nextV()))[painter.clampU(nextU())];
     });
-  } else if (dv != 0) {
-    painter.paintEach(run, left.y, [&] { return painter.texelRow(nextV())[nextU()]; });
-  } else {
+  } else if (dv == 0) {
     painter.paintWalk(run, left.y,
                       texel_walk::Stepped<kFractionBits>{painter.texelRow(whole(v)), u, du});
+  } else if (Slanted::fitsSixteenBits(painter.sourceWidth(), painter.sourceHeight(),
+                                      painter.sourcePitch())) {
+    painter.paintWalk(run, left.y,
+                      Slanted(painter.texelRow(0), painter.sourcePitch(), u, du, v, dv));
+  } else {
+    painter.paintEach(run, left.y, [&] { return painter.texelRow(nextV())[nextU()]; });
   }
 }
 

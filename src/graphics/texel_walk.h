@@ -1,7 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 // The ways in which a run of target pixels passes through the source. Each walk hands out its
 // texels from left to right, one at a time or in groups of eight; the groups let a loop find their
@@ -100,6 +105,75 @@ struct Stepped {
     }
     u += step * kGroupSize;
   }
+};
+
+/// Texels along any line through the source, every coordinate reached lying within it. The source
+/// must be `fitsSixteenBits`, so that a coordinate and a texel's offset fit 32 bits and a row
+/// number and the pitch fit 16.
+template <int FractionBits>
+class Slanted {
+ public:
+  static bool fitsSixteenBits(int width, int height, int64_t pitch) {
+    return std::max({width, height}) <= INT16_MAX && pitch <= INT16_MAX;
+  }
+
+  Slanted(const uint8_t* texels, int64_t pitch, int64_t u, int64_t du, int64_t v, int64_t dv)
+      : texels_(texels), pitch_(pitch), u_(u), du_(du), v_(v), dv_(dv) {
+    for (int i = 0; i < kGroupSize; ++i) {
+      uSteps_[i] = static_cast<uint32_t>(du * i);
+      vSteps_[i] = static_cast<uint32_t>(dv * i);
+    }
+  }
+
+  uint32_t next() {
+    const uint32_t texel = texels_[(v_ >> FractionBits) * pitch_ + (u_ >> FractionBits)];
+    u_ += du_;
+    v_ += dv_;
+    return texel;
+  }
+
+  /// The offsets of a group are worked out four at a time. The sums wrap in 32 bits, which leaves
+  /// every coordinate that lies within the source exact.
+  template <typename Paint>
+  void nextGroup(Paint paint) {
+    LooseGroup group;
+#ifdef __SSE2__
+    const __m128i pitch = _mm_set1_epi32(static_cast<int32_t>(pitch_));
+    const __m128i u = _mm_set1_epi32(static_cast<int32_t>(u_));
+    const __m128i v = _mm_set1_epi32(static_cast<int32_t>(v_));
+    for (int half = 0; half < kGroupSize; half += 4) {
+      const auto stepsOf = [half](const uint32_t* steps) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(steps + half));
+      };
+      const __m128i column = _mm_srli_epi32(_mm_add_epi32(u, stepsOf(uSteps_)), FractionBits);
+      const __m128i row = _mm_srli_epi32(_mm_add_epi32(v, stepsOf(vSteps_)), FractionBits);
+      const __m128i offsets = _mm_add_epi32(_mm_madd_epi16(row, pitch), column);
+      // Two offsets at a time go over to the integer unit; one shuffle brings the second pair.
+      const auto low = static_cast<uint64_t>(_mm_cvtsi128_si64(offsets));
+      const auto high =
+          static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(offsets, offsets)));
+      group.texels[half] = texels_[static_cast<uint32_t>(low)];
+      group.texels[half + 1] = texels_[low >> 32];
+      group.texels[half + 2] = texels_[static_cast<uint32_t>(high)];
+      group.texels[half + 3] = texels_[high >> 32];
+    }
+    u_ += du_ * kGroupSize;
+    v_ += dv_ * kGroupSize;
+#else
+    for (uint32_t& texel : group.texels) texel = next();
+#endif
+    paint(group);
+  }
+
+ private:
+  const uint8_t* texels_;
+  int64_t pitch_;
+  int64_t u_;
+  int64_t du_;
+  int64_t v_;
+  int64_t dv_;
+  uint32_t uSteps_[kGroupSize];
+  uint32_t vSteps_[kGroupSize];
 };
 
 }  // namespace texel_walk
