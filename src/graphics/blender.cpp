@@ -83,6 +83,14 @@ void lookUpLoop(const Tables& tables, uint16_t* target, Walk walk, int count) {
   }
 }
 
+template <typename Walk, bool Transparent>
+void lookUpRows(const Tables& tables, uint16_t* target, int64_t targetPitch, Walk walk,
+                int64_t texelPitch, int count, int rows) {
+  for (; rows > 0; --rows, target += targetPitch, walk.nextRow(texelPitch)) {
+    lookUpLoop<Walk, Transparent>(tables, target, walk, count);
+  }
+}
+
 template <bool Transparent>
 void lookUpSpan(const Tables& tables, uint16_t* target, const uint8_t* texels, int count) {
   lookUpLoop<texel_walk::Forward, Transparent>(tables, target, {texels}, count);
@@ -213,9 +221,30 @@ void Blender::blend(uint16_t* target, Walk walk, int count) const {
   }
 }
 
+template <typename Walk>
+void Blender::blendRows(uint16_t* target, int64_t targetPitch, Walk walk, int64_t texelPitch,
+                        int count, int rows) const {
+  if (looksUp_) {
+    (transparent_ ? lookUpRows<Walk, true> : lookUpRows<Walk, false>)(tables_, target, targetPitch,
+                                                                      walk, texelPitch, count,
+                                                                      rows);
+    return;
+  }
+  for (; rows > 0; --rows, target += targetPitch, walk.nextRow(texelPitch)) {
+    if constexpr (std::is_same_v<Walk, texel_walk::Forward>) {
+      loop_(tables_, target, walk.first, count);
+    } else {
+      blend(target, walk, count);
+    }
+  }
+}
+
 template void Blender::blend(uint16_t*, texel_walk::Stepped<10>, int) const;
 template void Blender::blend(uint16_t*, texel_walk::Stepped<16>, int) const;
 template void Blender::blend(uint16_t*, texel_walk::Slanted<16>, int) const;
+template void Blender::blendRows(uint16_t*, int64_t, texel_walk::Forward, int64_t, int, int) const;
+template void Blender::blendRows(uint16_t*, int64_t, texel_walk::Stepped<10>, int64_t, int,
+                                 int) const;
 
 // Palettes are told apart by their colours, not by whose they are: the sprites of one archive share
 // a map, and a recoloured surface never draws in stale colours.

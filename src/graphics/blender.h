@@ -40,6 +40,11 @@ class Blender {
   template <typename Walk>
   void blend(uint16_t* target, Walk walk, int count) const;
 
+  /// The same for `rows` rows, each `targetPitch` pixels and `texelPitch` texels on from the last.
+  template <typename Walk>
+  void blendRows(uint16_t* target, int64_t targetPitch, Walk walk, int64_t texelPitch, int count,
+                 int rows) const;
+
  private:
   void setPalette(std::span<const SDL_Color> palette);
   void mapPalette();

@@ -54,6 +54,14 @@ class Painter {
     blender_.blend(targetRow(y) + run.begin, walk, run.size());
   }
 
+  /// Paints the same run of each of `rows`, with `walk` on the first and each next row of the
+  /// source under the one before.
+  template <typename Walk>
+  void paintRows(Interval run, Interval rows, Walk walk) const {
+    blender_.blendRows(targetRow(rows.begin) + run.begin, target_->pitch / int{sizeof(uint16_t)},
+                       walk, sourcePitch_, run.size(), rows.size());
+  }
+
   /// Paints a run of row `y` with the texels that `nextTexel` gives, from left to right.
   template <typename NextTexel>
   void paintEach(Interval run, int y, NextTexel nextTexel) const {

@@ -68,6 +68,7 @@ struct Forward {
   const uint8_t* first;
 
   uint32_t next() { return *first++; }
+  void nextRow(int64_t pitch) { first += pitch; }
   template <typename Paint>
   void nextGroup(Paint paint) {
     paint(PackedGroup{first});
@@ -88,6 +89,7 @@ struct Stepped {
     u += step;
     return texel;
   }
+  void nextRow(int64_t pitch) { row += pitch; }
   /// An image drawn at nearly its own width, mirrored or not, steps by one column at a time in most
   /// groups; those are read as they lie.
   template <typename Paint>

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -152,6 +153,43 @@ TEST(RasterPaths, CopyingAndComputingGiveTheSamePixelsForEveryKindOfQuad) {
     setClipRect(0, 0, kScreenWidth, kScreenHeight);
   }
   setTint(Tint::kNeutralMultiplier, 0);
+}
+
+// An upright image at its own size shows at each pixel the texel that lies as far from its corner,
+// clamped into the source: single plotted pixels, which take no row path, tell the same.
+TEST(RasterPaths, UprightImagesRepeatTheEdgesOfTheirSource) {
+  std::minstd_rand random(11);
+  const auto between = [&](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  const SurfacePtr image = makeImage(61, 47, [&](int, int) { return int(random() % 256); });
+  setSourceSurface(image.get());
+  setTransparent(false);
+
+  const auto picture = [](const std::function<void()>& draw) {
+    clearScreen();
+    draw();
+    const auto* screen = static_cast<const uint16_t*>(screenSurface()->pixels);
+    return std::vector<uint16_t>(screen, screen + kScreenWidth * kScreenHeight);
+  };
+  for (int i = 0; i < 300; ++i) {
+    const int x = between(-30, 300), y = between(-30, 220), w = between(1, 80);
+    const int h = between(1, 80), u = between(-5, 40), v = between(-60, 70);
+    const auto corner = [&](int dx, int dy) {
+      return QuadCorner{float(x + dx), float(y + dy), float(u + dx), float(v + dy)};
+    };
+    const auto quad = [&] {
+      drawTexturedQuad({corner(0, 0), corner(w, 0), corner(w, h), corner(0, h)});
+    };
+    const auto pixels = [&] {
+      for (int row = std::max(y, 0); row < std::min(y + h, kScreenHeight); ++row) {
+        for (int column = std::max(x, 0); column < std::min(x + w, kScreenWidth); ++column) {
+          plotPixel(column, row, u + column - x, v + row - y);
+        }
+      }
+    };
+    ASSERT_EQ(picture(quad), picture(pixels)) << "quad " << i;
+  }
 }
 
 TEST_F(Raster, ARectangleInAColourNeedsNoSourceAndLeavesTransparencyOff) {
