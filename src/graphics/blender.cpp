@@ -1,7 +1,12 @@
 #include "graphics/blender.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "graphics/mix_loop.h"
 
@@ -13,6 +18,9 @@ using blend::kLaneCount;
 using blend::Lanes;
 using Tables = Blender::Tables;
 
+// As many texels as the widest target has pixels.
+constexpr int kGatherSize = 320;
+
 template <typename T>
 T load(const void* from) {
   T value;
@@ -20,62 +28,70 @@ T load(const void* from) {
   return value;
 }
 
-/// The lanes whose value is `valueOf` their texel.
-template <typename TexelValue>
-Lanes gather(const uint8_t* texels, TexelValue valueOf) {
-  return Lanes{valueOf(texels[0]), valueOf(texels[1]), valueOf(texels[2]), valueOf(texels[3]),
-               valueOf(texels[4]), valueOf(texels[5]), valueOf(texels[6]), valueOf(texels[7])};
-}
-
-Lanes widen(const uint8_t* texels) {
+/// Eight texels, the first in the lowest byte, each in a lane of its own.
+Lanes widen(uint64_t texels) {
+#ifdef __SSE2__
+  return reinterpret_cast<Lanes>(
+      _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(texels)), _mm_setzero_si128()));
+#else
   using Bytes = uint8_t __attribute__((vector_size(kLaneCount)));
-  return __builtin_convertvector(load<Bytes>(texels), Lanes);
+  return __builtin_convertvector(std::bit_cast<Bytes>(texels), Lanes);
+#endif
 }
 
-/// The two modes that do not read the target find their pixels in the palette map.
-struct LookUp {
-  explicit LookUp(const Tables& tables) : map(tables.paletteMap.data()) {}
-
-  uint32_t operator()(const uint8_t* texel, uint32_t /*target*/) const { return map[*texel]; }
-  Lanes operator()(const uint8_t* texels, Lanes /*target*/) const {
-    return gather(texels, [this](uint8_t texel) { return map[texel]; });
+/// The two modes that do not read the target find their pixels in the palette map. Four look-ups
+/// in the placed maps, joined by OR, make four pixels, so no vector is built lane by lane and no
+/// texel is stored to be read back.
+template <typename Walk, bool Transparent>
+void lookUpLoop(const Tables& tables, uint16_t* target, Walk walk, int count) {
+  const auto& placed = tables.placedMap;
+  const auto paint = [&placed, &target](const auto& group) {
+    if (Transparent && group.bytes() == 0) return;
+    // Loads and shifts in the measure that keeps both the load ports and the other units busy.
+    const auto texel = [&group](int i) {
+      if (Transparent) return i % 2 ? group[i] : group.fromEight(i);
+      return group.fromFour(i);
+    };
+    const uint64_t low =
+        placed[0][texel(0)] | placed[1][texel(1)] | placed[2][texel(2)] | placed[3][texel(3)];
+    const uint64_t high =
+        placed[0][texel(4)] | placed[1][texel(5)] | placed[2][texel(6)] | placed[3][texel(7)];
+    if constexpr (Transparent) {
+      using Halves = uint64_t __attribute__((vector_size(sizeof(Lanes))));
+      const Lanes result = widen(group.bytes()) == 0 ? load<Lanes>(target)
+                                                     : reinterpret_cast<Lanes>(Halves{low, high});
+      std::memcpy(target, &result, sizeof result);
+    } else {
+      std::memcpy(target, &low, sizeof low);
+      std::memcpy(target + kLaneCount / 2, &high, sizeof high);
+    }
+  };
+  for (; count >= texel_walk::kGroupSize; count -= texel_walk::kGroupSize, target += kLaneCount) {
+    walk.nextGroup(paint);
   }
-
-  const uint16_t* map;
-};
-
-template <typename Pixel, bool Transparent>
-void pixelLoop(const Tables& tables, uint16_t* target, const uint8_t* texels, int count) {
-  const Pixel pixel(tables);
-  for (int i = 0; i < count; ++i) {
-    if (!Transparent || texels[i] != 0) target[i] = pixel(texels + i, uint32_t{target[i]});
+  for (; count > 0; --count, ++target) {
+    const uint32_t texel = walk.next();
+    if (!Transparent || texel != 0) *target = tables.paletteMap[texel];
   }
 }
 
-template <typename Pixel, bool Transparent>
-[[gnu::flatten]] void laneLoop(const Tables& tables, uint16_t* target, const uint8_t* texels,
-                               int count) {
-  const Pixel pixel(tables);
-  for (; count >= kLaneCount; count -= kLaneCount, target += kLaneCount, texels += kLaneCount) {
-    if (Transparent && load<uint64_t>(texels) == 0) continue;
-    const auto beneath = load<Lanes>(target);
-    Lanes result = pixel(texels, beneath);
-    if constexpr (Transparent) result = widen(texels) == 0 ? beneath : result;
-    std::memcpy(target, &result, sizeof result);
+template <typename Walk, bool Transparent>
+void lookUpRows(const Tables& tables, uint16_t* target, int64_t targetPitch, Walk walk,
+                int64_t texelPitch, int count, int rows) {
+  for (; rows > 0; --rows, target += targetPitch, walk.nextRow(texelPitch)) {
+    lookUpLoop<Walk, Transparent>(tables, target, walk, count);
   }
-  if (count > 0) pixelLoop<Pixel, Transparent>(tables, target, texels, count);
 }
 
-template <typename Pixel>
-Blender::SpanLoop loopOf(bool transparent, bool inLanes) {
-  if (inLanes) return transparent ? laneLoop<Pixel, true> : laneLoop<Pixel, false>;
-  return transparent ? pixelLoop<Pixel, true> : pixelLoop<Pixel, false>;
+template <bool Transparent>
+void lookUpSpan(const Tables& tables, uint16_t* target, const uint8_t* texels, int count) {
+  lookUpLoop<texel_walk::Forward, Transparent>(tables, target, {texels}, count);
 }
 
 Blender::SpanLoop chooseLoop(BlendMode mode, bool transparent, const Factors& factors) {
   // The other six compute their pixels.
   if (mode != BLEND_COPY && mode != BLEND_FILL) return mixLoopOf(mode, transparent, factors);
-  return loopOf<LookUp>(transparent, true);
+  return transparent ? lookUpSpan<true> : lookUpSpan<false>;
 }
 
 Factors factorsOf(const PixelFormat& format, const sRenderState& state, const Tint& tint) {
@@ -113,7 +129,48 @@ void Blender::prepare(const PixelFormat& format, const sRenderState& state, cons
   if (state.blendMode == BLEND_COPY && !paletteMapped_) mapPalette();
   if (state.blendMode == BLEND_FILL) mapFillColour();
   loop_ = chooseLoop(state.blendMode, state.colourZeroTransparent, factors);
+  looksUp_ = loop_ == lookUpSpan<true> || loop_ == lookUpSpan<false>;
+  transparent_ = state.colourZeroTransparent;
 }
+
+template <typename Walk>
+void Blender::blend(uint16_t* target, Walk walk, int count) const {
+  if (looksUp_) {
+    (transparent_ ? lookUpLoop<Walk, true> : lookUpLoop<Walk, false>)(tables_, target, walk, count);
+    return;
+  }
+  uint8_t texels[kGatherSize];
+  for (int done = 0; done < count; done += kGatherSize) {
+    const int size = std::min(kGatherSize, count - done);
+    for (int i = 0; i < size; ++i) texels[i] = static_cast<uint8_t>(walk.next());
+    loop_(tables_, target + done, texels, size);
+  }
+}
+
+template <typename Walk>
+void Blender::blendRows(uint16_t* target, int64_t targetPitch, Walk walk, int64_t texelPitch,
+                        int count, int rows) const {
+  if (looksUp_) {
+    (transparent_ ? lookUpRows<Walk, true> : lookUpRows<Walk, false>)(tables_, target, targetPitch,
+                                                                      walk, texelPitch, count,
+                                                                      rows);
+    return;
+  }
+  for (; rows > 0; --rows, target += targetPitch, walk.nextRow(texelPitch)) {
+    if constexpr (std::is_same_v<Walk, texel_walk::Forward>) {
+      loop_(tables_, target, walk.first, count);
+    } else {
+      blend(target, walk, count);
+    }
+  }
+}
+
+template void Blender::blend(uint16_t*, texel_walk::Stepped<10>, int) const;
+template void Blender::blend(uint16_t*, texel_walk::Stepped<16>, int) const;
+template void Blender::blend(uint16_t*, texel_walk::Slanted<16>, int) const;
+template void Blender::blendRows(uint16_t*, int64_t, texel_walk::Forward, int64_t, int, int) const;
+template void Blender::blendRows(uint16_t*, int64_t, texel_walk::Stepped<10>, int64_t, int,
+                                 int) const;
 
 // Palettes are told apart by their colours, not by whose they are: the sprites of one archive share
 // a map, and a recoloured surface never draws in stale colours.
@@ -131,10 +188,19 @@ void Blender::mapPalette() {
                          [factors = tables_.factors](SDL_Color colour) {
                            return finishedPixel(factors, {colour.r, colour.g, colour.b});
                          });
+  placeMap();
   paletteMapped_ = true;
+}
+
+void Blender::placeMap() {
+  for (size_t lane = 0; lane < tables_.placedMap.size(); ++lane) {
+    std::ranges::transform(tables_.paletteMap, tables_.placedMap[lane].begin(),
+                           [lane](uint64_t pixel) { return pixel << (16 * lane); });
+  }
 }
 
 void Blender::mapFillColour() {
   tables_.paletteMap.fill(finishedPixel(tables_.factors, tables_.factors.colour));
+  placeMap();
   paletteMapped_ = false;
 }

@@ -9,6 +9,7 @@
 #include "graphics/blend_math.h"
 #include "graphics/palette.h"
 #include "graphics/render_state.h"
+#include "graphics/texel_walk.h"
 
 /// Combines runs of texels with runs of target pixels. Whatever is the same for every pixel of a
 /// draw is worked out beforehand, the choice of the loop included.
@@ -23,6 +24,9 @@ class Blender {
     ColourWords colourWords{};
     /// The finished pixel for each texel, in the two modes that do not read the target.
     std::array<uint16_t, kPaletteSize> paletteMap{};
+    /// `paletteMap` again, each pixel moved to the place of the i-th of four in a 64-bit word, so
+    /// that four look-ups build four pixels without any shifting.
+    std::array<std::array<uint64_t, kPaletteSize>, 4> placedMap{};
   };
   using SpanLoop = void (*)(const Tables&, uint16_t* target, const uint8_t* texels, int count);
 
@@ -34,13 +38,27 @@ class Blender {
     loop_(tables_, target, texels, count);
   }
 
+  /// The same with the texels that `walk` gives, without storing them anywhere first in the modes
+  /// that look their pixels up.
+  template <typename Walk>
+  void blend(uint16_t* target, Walk walk, int count) const;
+
+  /// The same for `rows` rows, each `targetPitch` pixels and `texelPitch` texels on from the last.
+  template <typename Walk>
+  void blendRows(uint16_t* target, int64_t targetPitch, Walk walk, int64_t texelPitch, int count,
+                 int rows) const;
+
  private:
   void setPalette(std::span<const SDL_Color> palette);
   void mapPalette();
   void mapFillColour();
+  void placeMap();
 
   Tables tables_;
   SpanLoop loop_ = nullptr;
+  /// Whether the pixels come from `paletteMap` alone, and whether colour 0 leaves the target.
+  bool looksUp_ = false;
+  bool transparent_ = false;
   /// Whether `paletteMap` stands for the present palette and factors.
   bool paletteMapped_ = false;
 };

@@ -38,11 +38,28 @@ class Painter {
   int64_t clampV(int64_t v) const { return std::clamp<int64_t>(v, 0, source_->h - 1); }
   /// Row `v` of the source, which has that row.
   const uint8_t* texelRow(int64_t v) const { return texels_ + v * sourcePitch_; }
+  /// How far apart the rows of the source lie, and its size.
+  int64_t sourcePitch() const { return sourcePitch_; }
+  int sourceWidth() const { return source_->w; }
+  int sourceHeight() const { return source_->h; }
 
   /// Paints a run of row `y` with as many consecutive texels.
   void paint(Interval run, int y, const uint8_t* texels) const {
-    auto* row = static_cast<uint8_t*>(target_->pixels) + y * target_->pitch;
-    blender_.blend(reinterpret_cast<uint16_t*>(row) + run.begin, texels, run.size());
+    blender_.blend(targetRow(y) + run.begin, texels, run.size());
+  }
+
+  /// Paints a run of row `y` with the texels that `walk` gives, from left to right.
+  template <typename Walk>
+  void paintWalk(Interval run, int y, Walk walk) const {
+    blender_.blend(targetRow(y) + run.begin, walk, run.size());
+  }
+
+  /// Paints the same run of each of `rows`, with `walk` on the first and each next row of the
+  /// source under the one before.
+  template <typename Walk>
+  void paintRows(Interval run, Interval rows, Walk walk) const {
+    blender_.blendRows(targetRow(rows.begin) + run.begin, target_->pitch / int{sizeof(uint16_t)},
+                       walk, sourcePitch_, run.size(), rows.size());
   }
 
   /// Paints a run of row `y` with the texels that `nextTexel` gives, from left to right.
@@ -58,6 +75,10 @@ class Painter {
 
  private:
   static constexpr int kGatherSize = 320;
+
+  uint16_t* targetRow(int y) const {
+    return reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(target_->pixels) + y * target_->pitch);
+  }
 
   /// It outlives the operation so that the next can reuse its palette map.
   static inline Blender blender_;

@@ -15,7 +15,16 @@ constexpr int kFarthest = 1 << 29;
 
 int snap(float value) { return clampToInt(value, -kFarthest, kFarthest); }
 
+using Slanted = texel_walk::Slanted<kFractionBits>;
+
 int whole(int64_t fixed) { return static_cast<int>(fixed >> kFractionBits); }
+
+/// `amount` / `parts`, truncated. A 64-bit division takes several times as long as a 32-bit one on
+/// some processors, and each row divides twice, so the narrow one serves whenever it can.
+int64_t share(int64_t amount, int parts) {
+  if (amount == static_cast<int32_t>(amount)) return static_cast<int32_t>(amount) / parts;
+  return amount / parts;
+}
 
 }  // namespace
 
@@ -69,8 +78,8 @@ void sRasterizer::drawRow(const Painter& painter, const Vertex& left, const Vert
   const Interval run = span.within(painter.columns());
   if (run.empty()) return;
 
-  const int64_t du = (right.u - left.u) / span.size();
-  const int64_t dv = (right.v - left.v) / span.size();
+  const int64_t du = share(right.u - left.u, span.size());
+  const int64_t dv = share(right.v - left.v, span.size());
   int64_t u = left.u + du * (run.begin - span.begin);
   int64_t v = left.v + dv * (run.begin - span.begin);
 
@@ -86,10 +95,15 @@ void sRasterizer::drawRow(const Painter& painter, const Vertex& left, const Vert
     painter.paintEach(run, left.y, [&] {
       return painter.texelRow(painter.clampV(nextV()))[painter.clampU(nextU())];
     });
-  } else if (dv != 0) {
-    painter.paintEach(run, left.y, [&] { return painter.texelRow(nextV())[nextU()]; });
+  } else if (dv == 0) {
+    painter.paintWalk(run, left.y,
+                      texel_walk::Stepped<kFractionBits>{painter.texelRow(whole(v)), u, du});
+  } else if (Slanted::fitsSixteenBits(painter.sourceWidth(), painter.sourceHeight(),
+                                      painter.sourcePitch())) {
+    painter.paintWalk(run, left.y,
+                      Slanted(painter.texelRow(0), painter.sourcePitch(), u, du, v, dv));
   } else {
-    painter.paintEach(run, left.y, [&, row = painter.texelRow(whole(v))] { return row[nextU()]; });
+    painter.paintEach(run, left.y, [&] { return painter.texelRow(nextV())[nextU()]; });
   }
 }
 

@@ -42,18 +42,22 @@ int64_t stepsSkipped(float from, int clipBegin, int firstPainted) {
   return firstPainted - whole(from);
 }
 
-void paintRow(const Painter& painter, Interval run, int y, const uint8_t* row, int64_t u,
-              int64_t step) {
+/// Paints the run on each of `rows`, the first showing texel row `firstRow` and each next one the
+/// source row under it.
+void paintRows(const Painter& painter, Interval run, Interval rows, const uint8_t* firstRow,
+               int64_t u, int64_t step) {
   const int64_t first = u >> kFractionBits;
   const int64_t last = (u + step * (run.size() - 1)) >> kFractionBits;
-  const auto next = [&u, step] { return std::exchange(u, u + step) >> kFractionBits; };
-
   if (first != painter.clampU(first) || last != painter.clampU(last)) {
-    painter.paintEach(run, y, [&] { return row[painter.clampU(next())]; });
+    for (int y = rows.begin; y < rows.end; ++y, firstRow += painter.sourcePitch()) {
+      painter.paintEach(run, y, [&, u]() mutable {
+        return firstRow[painter.clampU(std::exchange(u, u + step) >> kFractionBits)];
+      });
+    }
   } else if (step != kOneTexel) {
-    painter.paintEach(run, y, [&] { return row[next()]; });
+    painter.paintRows(run, rows, texel_walk::Stepped<kFractionBits>{firstRow, u, step});
   } else {
-    painter.paint(run, y, row + first);
+    painter.paintRows(run, rows, texel_walk::Forward{firstRow + first});
   }
 }
 
@@ -74,8 +78,17 @@ void copyRows(const Painter& painter, const Quad& quad) {
   if (run.empty() || rows.empty() || quad[0].y > static_cast<float>(clip.y1)) return;
 
   const int64_t u = walk.u + walk.step * stepsSkipped(walk.left, clip.x0, run.begin);
-  int64_t v = whole(quad[0].v) + stepsSkipped(quad[0].y, clip.y0, rows.begin);
-  for (int y = rows.begin; y < rows.end; ++y, ++v) {
-    paintRow(painter, run, y, painter.texelRow(painter.clampV(v)), u, walk.step);
-  }
+  const int64_t v = whole(quad[0].v) + stepsSkipped(quad[0].y, clip.y0, rows.begin);
+
+  // Rows beyond the source's top and bottom repeat its edge rows; the others follow each other.
+  const int64_t firstInside = std::clamp<int64_t>(rows.begin - v, rows.begin, rows.end);
+  const int64_t endInside =
+      std::clamp<int64_t>(rows.begin - v + painter.sourceHeight(), firstInside, rows.end);
+  const Interval inside{static_cast<int>(firstInside), static_cast<int>(endInside)};
+  const auto rowOf = [&](int y) { return painter.texelRow(painter.clampV(v + y - rows.begin)); };
+  for (int y = rows.begin; y < inside.begin; ++y)
+    paintRows(painter, run, {y, y + 1}, rowOf(y), u, walk.step);
+  if (!inside.empty()) paintRows(painter, run, inside, rowOf(inside.begin), u, walk.step);
+  for (int y = inside.end; y < rows.end; ++y)
+    paintRows(painter, run, {y, y + 1}, rowOf(y), u, walk.step);
 }

@@ -4,8 +4,10 @@
 
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "graphics/render_state.h"
 #include "graphics/screen.h"
@@ -109,6 +111,85 @@ TEST_F(Raster, NoCornerOrWindowReachesOutsideASurface) {
   }
   fillRect(-5, -5, INT_MAX, INT_MAX);
   EXPECT_EQ(static_cast<uint16_t*>(target->pixels)[63], pixelOfIndex('a'));
+}
+
+// Copying looks each pixel up in the palette map, while adding the full source to nothing works it
+// out from the texel's colour: the two must agree on every pixel of every kind of quad.
+TEST(RasterPaths, CopyingAndComputingGiveTheSamePixelsForEveryKindOfQuad) {
+  std::minstd_rand random(7);
+  const auto between = [&](float low, float high) {
+    return std::uniform_real_distribution<float>(low, high)(random);
+  };
+  const SurfacePtr image =
+      makeImage(61, 47, [&](int, int) { return random() % 3 ? int(random() % 256) : 0; });
+  setSourceSurface(image.get());
+
+  const auto picture = [](BlendMode mode, const Quad& quad) {
+    auto* screen = static_cast<uint16_t*>(screenSurface()->pixels);
+    for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) screen[i] = static_cast<uint16_t>(i * 7);
+    setBlendMode(mode, 0, kFullWeight);
+    drawTexturedQuad(quad);
+    return std::vector<uint16_t>(screen, screen + kScreenWidth * kScreenHeight);
+  };
+  for (int i = 0; i < 600; ++i) {
+    const float x = between(-80, 300), y = between(-60, 220);
+    const float u0 = between(-3, 20), u1 = between(30, 64), v0 = between(-3, 20);
+    const float h = between(1, 90), turn = between(-3.2f, 3.2f);
+    // Some keep nearly their own width, mirrored or not.
+    const float w = i % 6 == 0 ? (i % 12 ? 1.0f : -1.0f) * (u1 - u0 + between(-1.5f, 1.5f))
+                               : between(-150, 150);
+    const float v1 = i % 3 == 0 ? v0 + h : between(25, 50);  // Every third keeps its rows.
+    const float c = i % 3 == 2 ? std::cos(turn) : 1, s = i % 3 == 2 ? std::sin(turn) : 0;
+    const auto corner = [&](float dx, float dy, float u, float v) {
+      return QuadCorner{x + dx * c - dy * s, y + dx * s + dy * c, u, v};
+    };
+    const Quad quad{corner(0, 0, u0, v0), corner(w, 0, u1, v0), corner(w, h, u1, v1),
+                    corner(0, h, u0, v1)};
+    setTransparent(i % 2 == 0);
+    setTint(i % 4 < 2 ? Tint::kNeutralMultiplier : 150, i % 4 < 2 ? 0 : 40);
+    setTintColor(30, 200, 90);
+    if (i % 5 == 0) setClipRect(int(x) + 3, int(y) + 2, 70, 50);
+    ASSERT_EQ(picture(BLEND_COPY, quad), picture(BLEND_ADD, quad)) << "quad " << i;
+    setClipRect(0, 0, kScreenWidth, kScreenHeight);
+  }
+  setTint(Tint::kNeutralMultiplier, 0);
+}
+
+// An upright image at its own size shows at each pixel the texel that lies as far from its corner,
+// clamped into the source: single plotted pixels, which take no row path, tell the same.
+TEST(RasterPaths, UprightImagesRepeatTheEdgesOfTheirSource) {
+  std::minstd_rand random(11);
+  const auto between = [&](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  const SurfacePtr image = makeImage(61, 47, [&](int, int) { return int(random() % 256); });
+  setSourceSurface(image.get());
+  setTransparent(false);
+
+  const auto picture = [](const std::function<void()>& draw) {
+    clearScreen();
+    draw();
+    const auto* screen = static_cast<const uint16_t*>(screenSurface()->pixels);
+    return std::vector<uint16_t>(screen, screen + kScreenWidth * kScreenHeight);
+  };
+  for (int i = 0; i < 300; ++i) {
+    const int x = between(-30, 300), y = between(-30, 220), w = between(1, 80);
+    const int h = between(1, 80), u = between(-5, 40), v = between(-60, 70);
+    const auto corner = [&](int dx, int dy) {
+      return QuadCorner{float(x + dx), float(y + dy), float(u + dx), float(v + dy)};
+    };
+    const auto quad = [&] {
+      drawTexturedQuad({corner(0, 0), corner(w, 0), corner(w, h), corner(0, h)});
+    };
+    const auto pixels = [&] {
+      for (int row = std::max(y, 0); row < std::min(y + h, kScreenHeight); ++row) {
+        for (int column = std::max(x, 0); column < std::min(x + w, kScreenWidth); ++column) {
+          plotPixel(column, row, u + column - x, v + row - y);
+        }
+      }
+    };
+    ASSERT_EQ(picture(quad), picture(pixels)) << "quad " << i;
+  }
 }
 
 TEST_F(Raster, ARectangleInAColourNeedsNoSourceAndLeavesTransparencyOff) {

@@ -1,0 +1,181 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+// The ways in which a run of target pixels passes through the source. Each walk hands out its
+// texels from left to right, one at a time or in groups of eight; the groups let a loop find their
+// pixels without storing the texels anywhere first. A group is `operator[]`, `fromFour`,
+// `fromEight` (the same texel, read the way that suits the loop) and `bytes`, all eight packed
+// with the first in the lowest byte.
+
+namespace texel_walk {
+
+constexpr int kGroupSize = 8;
+
+inline uint64_t load64(const uint8_t* from) {
+  uint64_t value;
+  std::memcpy(&value, from, sizeof value);
+  return value;
+}
+
+/// Eight texels that lie side by side in memory. A texel can be loaded on its own, or shifted out
+/// of a load of four or of all eight, which trades a load for two instructions.
+struct PackedGroup {
+  const uint8_t* first;
+
+  uint32_t operator[](int i) const { return first[i]; }
+  uint32_t fromFour(int i) const {
+    uint32_t four;
+    std::memcpy(&four, first + (i & 4), sizeof four);
+    return four >> (8 * (i & 3)) & 0xFF;
+  }
+  uint32_t fromEight(int i) const { return bytes() >> (8 * i) & 0xFF; }
+  uint64_t bytes() const { return load64(first); }
+};
+
+/// Eight texels side by side in memory, taken from right to left.
+struct ReversedGroup {
+  const uint8_t* first;
+
+  uint32_t operator[](int i) const { return first[-i]; }
+  uint32_t fromFour(int i) const { return first[-i]; }
+  uint32_t fromEight(int i) const { return first[-i]; }
+  uint64_t bytes() const { return __builtin_bswap64(load64(first - (kGroupSize - 1))); }
+};
+
+/// Eight texels read one by one.
+struct LooseGroup {
+  uint32_t texels[kGroupSize];
+
+  uint32_t operator[](int i) const { return texels[i]; }
+  uint32_t fromFour(int i) const { return texels[i]; }
+  uint32_t fromEight(int i) const { return texels[i]; }
+  uint64_t bytes() const {
+    uint64_t packed = 0;
+    for (int i = 0; i < kGroupSize; ++i) packed |= uint64_t{texels[i]} << (8 * i);
+    return packed;
+  }
+};
+
+/// Texels from `first` on, to the right.
+struct Forward {
+  const uint8_t* first;
+
+  uint32_t next() { return *first++; }
+  void nextRow(int64_t pitch) { first += pitch; }
+  template <typename Paint>
+  void nextGroup(Paint paint) {
+    paint(PackedGroup{first});
+    first += kGroupSize;
+  }
+};
+
+/// Texels of one row at a column that steps by a fixed-point amount, which may be negative. The
+/// caller makes sure that every column reached lies within the row.
+template <int FractionBits>
+struct Stepped {
+  const uint8_t* row;
+  int64_t u;
+  int64_t step;
+
+  uint32_t next() {
+    const uint32_t texel = row[u >> FractionBits];
+    u += step;
+    return texel;
+  }
+  void nextRow(int64_t pitch) { row += pitch; }
+  /// An image drawn at nearly its own width, mirrored or not, steps by one column at a time in most
+  /// groups; those are read as they lie.
+  template <typename Paint>
+  void nextGroup(Paint paint) {
+    const int64_t first = u >> FractionBits;
+    const int64_t last = (u + step * (kGroupSize - 1)) >> FractionBits;
+    if (last - first == kGroupSize - 1) {
+      paint(PackedGroup{row + first});
+    } else if (first - last == kGroupSize - 1) {
+      paint(ReversedGroup{row + first});
+    } else {
+      LooseGroup group;
+      for (int i = 0; i < kGroupSize; ++i) group.texels[i] = row[(u + step * i) >> FractionBits];
+      paint(group);
+    }
+    u += step * kGroupSize;
+  }
+};
+
+/// Texels along any line through the source, every coordinate reached lying within it. The source
+/// must be `fitsSixteenBits`, so that a coordinate and a texel's offset fit 32 bits and a row
+/// number and the pitch fit 16.
+template <int FractionBits>
+class Slanted {
+ public:
+  static bool fitsSixteenBits(int width, int height, int64_t pitch) {
+    return std::max({width, height}) <= INT16_MAX && pitch <= INT16_MAX;
+  }
+
+  Slanted(const uint8_t* texels, int64_t pitch, int64_t u, int64_t du, int64_t v, int64_t dv)
+      : texels_(texels), pitch_(pitch), u_(u), du_(du), v_(v), dv_(dv) {
+    for (int i = 0; i < kGroupSize; ++i) {
+      uSteps_[i] = static_cast<uint32_t>(du * i);
+      vSteps_[i] = static_cast<uint32_t>(dv * i);
+    }
+  }
+
+  uint32_t next() {
+    const uint32_t texel = texels_[(v_ >> FractionBits) * pitch_ + (u_ >> FractionBits)];
+    u_ += du_;
+    v_ += dv_;
+    return texel;
+  }
+
+  /// The offsets of a group are worked out four at a time. The sums wrap in 32 bits, which leaves
+  /// every coordinate that lies within the source exact.
+  template <typename Paint>
+  void nextGroup(Paint paint) {
+    LooseGroup group;
+#ifdef __SSE2__
+    const __m128i pitch = _mm_set1_epi32(static_cast<int32_t>(pitch_));
+    const __m128i u = _mm_set1_epi32(static_cast<int32_t>(u_));
+    const __m128i v = _mm_set1_epi32(static_cast<int32_t>(v_));
+    for (int half = 0; half < kGroupSize; half += 4) {
+      const auto stepsOf = [half](const uint32_t* steps) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(steps + half));
+      };
+      const __m128i column = _mm_srli_epi32(_mm_add_epi32(u, stepsOf(uSteps_)), FractionBits);
+      const __m128i row = _mm_srli_epi32(_mm_add_epi32(v, stepsOf(vSteps_)), FractionBits);
+      const __m128i offsets = _mm_add_epi32(_mm_madd_epi16(row, pitch), column);
+      // Two offsets at a time go over to the integer unit; one shuffle brings the second pair.
+      const auto low = static_cast<uint64_t>(_mm_cvtsi128_si64(offsets));
+      const auto high =
+          static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(offsets, offsets)));
+      group.texels[half] = texels_[static_cast<uint32_t>(low)];
+      group.texels[half + 1] = texels_[low >> 32];
+      group.texels[half + 2] = texels_[static_cast<uint32_t>(high)];
+      group.texels[half + 3] = texels_[high >> 32];
+    }
+    u_ += du_ * kGroupSize;
+    v_ += dv_ * kGroupSize;
+#else
+    for (uint32_t& texel : group.texels) texel = next();
+#endif
+    paint(group);
+  }
+
+ private:
+  const uint8_t* texels_;
+  int64_t pitch_;
+  int64_t u_;
+  int64_t du_;
+  int64_t v_;
+  int64_t dv_;
+  uint32_t uSteps_[kGroupSize];
+  uint32_t vSteps_[kGroupSize];
+};
+
+}  // namespace texel_walk
