@@ -1,7 +1,9 @@
 #pragma once
 
-#include <map>
+#include <cstddef>
+#include <functional>
 #include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -52,6 +54,12 @@ class ObjectGroups {
   /// A head and an id.
   using Key = std::pair<const sMicroTask_Base*, int>;
 
+  struct KeyHash {
+    size_t operator()(const Key& key) const {
+      return std::hash<const sMicroTask_Base*>{}(key.first) * 31 + std::hash<int>{}(key.second);
+    }
+  };
+
   struct Group {
     std::vector<T*> members;
     int liveCount = 0;
@@ -71,5 +79,7 @@ class ObjectGroups {
     return found != groups_.end() ? found->second : kNone;
   }
 
-  std::map<Key, Group> groups_;
+  // Hashed rather than sorted: a swarm of helpers asks for its groups in every frame, and a walk
+  // down a tree of a thousand nodes would cost a cache miss a level.
+  std::unordered_map<Key, Group, KeyHash> groups_;
 };
