@@ -14,8 +14,11 @@ float dot(const float (&row)[3], double x, double y, double w) {
 sMATRIX matRotate(float angle) { return matRotateScaleTranslate(angle, {1, 1, 1}, {}); }
 
 sMATRIX matRotateScaleTranslate(float angle, const sVECTOR& s, const sVECTOR& t) {
-  const auto cos = static_cast<float>(std::cos(double{angle}));
-  const auto sin = static_cast<float>(std::sin(double{angle}));
+  // Nearly every object stands upright, and for a crowd of them the library's sine and cosine
+  // would cost more than the rest of the frame. Both are exact at a zero angle of either sign.
+  const bool upright = angle == 0;
+  const auto cos = upright ? 1.0f : static_cast<float>(std::cos(double{angle}));
+  const auto sin = upright ? angle : static_cast<float>(std::sin(double{angle}));
   return {{{s.x * cos, s.x * sin, t.x}, {-s.y * sin, s.y * cos, t.y}, {0, 0, 1}}};
 }
 

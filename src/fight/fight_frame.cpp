@@ -87,6 +87,7 @@ void gmGameTaskGame::mergePendingTasks() {
 }
 
 void gmGameTaskGame::sweepFinishedObjects() {
+  if (!index_.hasFinished()) return;
   index_.dropFinished();
   std::erase_if(microTasks_, [](const auto& object) { return object->isFinished(); });
 }

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <map>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <utility>
 #include <vector>
@@ -18,14 +20,14 @@ class ObjectGroups {
   /// `object` must be live, and `noteFinished` be told when it no longer is.
   void add(const sMicroTask_Base* head, int id, T& object) {
     forGroupsOf(head, id, [&](const Key& key) {
-      Group& group = groups_[key];
+      Group& group = findOrAdd(key);
       group.members.push_back(&object);
       ++group.liveCount;
     });
   }
 
   void noteFinished(const sMicroTask_Base* head, int id) {
-    forGroupsOf(head, id, [&](const Key& key) { --groups_.at(key).liveCount; });
+    forGroupsOf(head, id, [&](const Key& key) { --slots_[findSlot(key)].group.liveCount; });
   }
 
   int countLive(const sMicroTask_Base* head, int id) const { return find(head, id).liveCount; }
@@ -38,14 +40,19 @@ class ObjectGroups {
   /// To be called before the finished objects are deleted. A finished head's groups go with it,
   /// since another character may be given its address.
   void dropFinished() {
-    for (auto& [key, group] : groups_) {
-      if (std::ssize(group.members) == group.liveCount) continue;
-      std::erase_if(group.members, [](const T* object) { return object->isFinished(); });
+    bool emptied = false;
+    for (Slot& slot : slots_) {
+      if (!slot.used) continue;
+      Group& group = slot.group;
+      if (std::ssize(group.members) != group.liveCount) {
+        std::erase_if(group.members, [](const T* object) { return object->isFinished(); });
+      }
+      if (group.members.empty() || slot.key.first->isFinished()) {
+        slot.used = false;
+        emptied = true;
+      }
     }
-    std::erase_if(groups_, [](const auto& entry) {
-      const auto& [key, group] = entry;
-      return group.members.empty() || key.first->isFinished();
-    });
+    if (emptied) refile();
   }
 
  private:
@@ -57,6 +64,16 @@ class ObjectGroups {
     int liveCount = 0;
   };
 
+  // The groups lie in one open table rather than in nodes of their own: a swarm of helpers asks
+  // for its groups in every frame, and each node on the way would be another cache miss.
+  struct Slot {
+    Key key{};
+    Group group;
+    bool used = false;
+  };
+
+  static constexpr size_t kFirstSlots = 16;
+
   /// An object whose head has been deleted is in no group.
   template <typename Visit>
   static void forGroupsOf(const sMicroTask_Base* head, int id, Visit visit) {
@@ -65,11 +82,67 @@ class ObjectGroups {
     if (id != kAnyId) visit({head, id});
   }
 
-  const Group& find(const sMicroTask_Base* head, int id) const {
-    static const Group kNone;
-    const auto found = groups_.find({head, id});
-    return found != groups_.end() ? found->second : kNone;
+  size_t startOf(const Key& key) const {
+    constexpr uint64_t kSpread = 0x9e3779b97f4a7c15U;
+    const uint64_t mixed =
+        (reinterpret_cast<uintptr_t>(key.first) ^ (static_cast<uint64_t>(key.second) * kSpread)) *
+        kSpread;
+    return static_cast<size_t>(mixed >> (64 - std::countr_zero(slots_.size())));
   }
 
-  std::map<Key, Group> groups_;
+  /// The slot of `key`, or the free one at which it would go. The table is never full.
+  size_t findSlot(const Key& key) const {
+    const size_t mask = slots_.size() - 1;
+    size_t index = startOf(key);
+    while (slots_[index].used && slots_[index].key != key) index = (index + 1) & mask;
+    return index;
+  }
+
+  const Group& find(const sMicroTask_Base* head, int id) const {
+    static const Group kNone;
+    if (slots_.empty()) return kNone;
+    const Slot& slot = slots_[findSlot({head, id})];
+    return slot.used ? slot.group : kNone;
+  }
+
+  Group& findOrAdd(const Key& key) {
+    // At most half full, so that a search ends soon.
+    if ((usedCount_ + 1) * 2 > slots_.size()) grow();
+    Slot& slot = slots_[findSlot(key)];
+    if (!slot.used) {
+      slot = {.key = key, .group = {}, .used = true};
+      ++usedCount_;
+    }
+    return slot.group;
+  }
+
+  void grow() {
+    std::vector<Slot> old = std::exchange(slots_, {});
+    slots_.resize(old.empty() ? kFirstSlots : old.size() * 2);
+    usedCount_ = 0;
+    for (Slot& slot : old) {
+      if (slot.used) place(std::move(slot));
+    }
+  }
+
+  /// Files the groups that are left again, since a search stops at the first free slot.
+  void refile() {
+    for (Slot& slot : slots_) {
+      if (slot.used) spare_.push_back(std::move(slot));
+      slot = {};
+    }
+    usedCount_ = 0;
+    for (Slot& slot : spare_) place(std::move(slot));
+    spare_.clear();
+  }
+
+  void place(Slot&& slot) {
+    slots_[findSlot(slot.key)] = std::move(slot);
+    ++usedCount_;
+  }
+
+  std::vector<Slot> slots_;
+  size_t usedCount_ = 0;
+  /// Where `refile` keeps the groups for a moment; it keeps its capacity.
+  std::vector<Slot> spare_;
 };

@@ -1,6 +1,7 @@
 #include "fight/object_index.h"
 
 #include <functional>
+#include <utility>
 
 #include "chara/chara.h"
 #include "chara/explod.h"
@@ -32,18 +33,23 @@ void forEachFiling(ObjectIndex& index, sMicroTask_Base& object, Visit visit) {
 void ObjectIndex::add(sMicroTask_Base& object) {
   if (object.getKind() == TASK_PLAYER) fighters.push_back(static_cast<gmChara*>(&object));
   if (object.getKind() == TASK_HELPER) helpers.push_back(static_cast<gmChara*>(&object));
-  if (object.isFinished()) return;
+  if (object.isFinished()) {
+    hasFinished_ = true;
+    return;
+  }
 
   forEachFiling(*this, object, [](auto& groups, auto head, int id, auto& member) {
     groups.add(head, id, member);
   });
   object.onFinish = [this, &object] {
+    hasFinished_ = true;
     forEachFiling(*this, object,
                   [](auto& groups, auto head, int id, auto&) { groups.noteFinished(head, id); });
   };
 }
 
 void ObjectIndex::dropFinished() {
+  if (!std::exchange(hasFinished_, false)) return;
   std::erase_if(fighters, std::mem_fn(&gmChara::isFinished));
   std::erase_if(helpers, std::mem_fn(&gmChara::isFinished));
   familyHelpers.dropFinished();

@@ -18,6 +18,8 @@ struct ObjectIndex {
   void add(sMicroTask_Base& object);
   /// To be called before the finished objects are deleted.
   void dropFinished();
+  /// Whether any object has finished since the last `dropFinished`.
+  bool hasFinished() const { return hasFinished_; }
 
   // In the order of joining, with those that have finished in this frame.
   std::vector<gmChara*> fighters;
@@ -29,4 +31,9 @@ struct ObjectIndex {
   ObjectGroups<Explod> familyExplods;
   /// By the character that made them, and without the engine's own.
   ObjectGroups<Explod> ownExplods;
+
+ private:
+  // A frame in which nothing finished leaves every list as it was, and a crowd of helpers would
+  // pay for looking through them all.
+  bool hasFinished_ = false;
 };
