@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <initializer_list>
 
@@ -73,13 +74,21 @@ class sRasterizer::Chain::Cursor {
   explicit Cursor(const Chain& chain) : edge_(chain.edges_.data()) {}
 
   /// The point on row `y`, which lies above the bottom vertex and not above the last row asked.
-  Vertex at(int y) {
-    while (y >= edge_->endRow) ++edge_;
+  /// The next row down of the same edge is one step on.
+  const Vertex& at(int y) {
     const auto& [start, step, endRow] = *edge_;
-    const int rows = y - start.y;
-    return {start.x + step.x * rows, y, start.u + step.u * rows, start.v + step.v * rows};
+    if (y == point_.y + 1 && y < endRow) {
+      point_ = {point_.x + step.x, y, point_.u + step.u, point_.v + step.v};
+      return point_;
+    }
+    while (y >= edge_->endRow) ++edge_;
+    const int rows = y - edge_->start.y;
+    point_ = {edge_->start.x + edge_->step.x * rows, y, edge_->start.u + edge_->step.u * rows,
+              edge_->start.v + edge_->step.v * rows};
+    return point_;
   }
 
  private:
   const Edge* edge_;
+  Vertex point_{.y = INT_MIN};
 };
