@@ -160,10 +160,11 @@ class Slanted {
       const __m128i offsets = _mm_add_epi32(_mm_madd_epi16(row, pitchLanes_), column);
       uLanes_ = _mm_add_epi32(uLanes_, uStep_);
       vLanes_ = _mm_add_epi32(vLanes_, vStep_);
-      // Two offsets at a time go over to the integer unit; one shuffle brings the second pair.
+      // Two offsets at a time go over to the integer unit; one shuffle brings the second pair. It
+      // writes the whole of its register, so that it waits for no earlier use of that register.
       const auto low = static_cast<uint64_t>(_mm_cvtsi128_si64(offsets));
-      const auto high =
-          static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(offsets, offsets)));
+      const auto high = static_cast<uint64_t>(
+          _mm_cvtsi128_si64(_mm_shuffle_epi32(offsets, _MM_SHUFFLE(3, 2, 3, 2))));
       group.texels[half] = texels_[static_cast<uint32_t>(low)];
       group.texels[half + 1] = texels_[low >> 32];
       group.texels[half + 2] = texels_[static_cast<uint32_t>(high)];
