@@ -208,11 +208,14 @@ void Blender::blendRows(uint16_t* target, int64_t targetPitch, const Walk& start
 
 template void Blender::blend(uint16_t*, const texel_walk::Stepped<10>&, int) const;
 template void Blender::blend(uint16_t*, const texel_walk::Stepped<16>&, int) const;
+template void Blender::blend(uint16_t*, const texel_walk::Stepped<16, true>&, int) const;
 template void Blender::blend(uint16_t*, const texel_walk::Slanted<16>&, int) const;
 template void Blender::blendRows(uint16_t*, int64_t, const texel_walk::Forward&, int64_t, int,
                                  int) const;
 template void Blender::blendRows(uint16_t*, int64_t, const texel_walk::Stepped<10>&, int64_t, int,
                                  int) const;
+template void Blender::blendRows(uint16_t*, int64_t, const texel_walk::Stepped<10, true>&, int64_t,
+                                 int, int) const;
 
 // Palettes are told apart by their colours, not by whose they are: the sprites of one archive share
 // a map, and a recoloured surface never draws in stale colours.

@@ -112,8 +112,9 @@ void sRasterizer::drawRow(const Painter& painter, const Vertex& left, const Vert
       return painter.texelRow(painter.clampV(nextV()))[painter.clampU(nextU())];
     });
   } else if (dv == 0) {
-    painter.paintWalk(run, left.y,
-                      texel_walk::Stepped<kFractionBits>{painter.texelRow(whole(v)), u, du});
+    texel_walk::useStepped<kFractionBits>(painter.texelRow(whole(v)), u, du, [&](const auto& walk) {
+      painter.paintWalk(run, left.y, walk);
+    });
   } else if (Slanted::fitsSixteenBits(painter.sourceWidth(), painter.sourceHeight(),
                                       painter.sourcePitch())) {
     painter.paintWalk(run, left.y,

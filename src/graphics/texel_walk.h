@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #ifdef __SSE2__
@@ -83,12 +84,18 @@ struct Forward {
 };
 
 /// Texels of one row at a column that steps by a fixed-point amount, which may be negative. The
-/// caller makes sure that every column reached lies within the row.
-template <int FractionBits>
+/// caller makes sure that every column reached lies within the row. `Apart` walks step so far from
+/// one column that no group of them covers eight neighbours (`keepsApart`), and need not look.
+template <int FractionBits, bool Apart = false>
 struct Stepped {
   const uint8_t* row;
   int64_t u;
   int64_t step;
+
+  /// Seven steps then reach at most six columns on, so the columns of a group span at most seven.
+  static bool keepsApart(int64_t step) {
+    return (kGroupSize - 1) * std::abs(step) < int64_t{kGroupSize - 2} << FractionBits;
+  }
 
   uint32_t next() {
     const uint32_t texel = row[u >> FractionBits];
@@ -102,9 +109,9 @@ struct Stepped {
   void nextGroup(Paint paint) {
     const int64_t first = u >> FractionBits;
     const int64_t last = (u + step * (kGroupSize - 1)) >> FractionBits;
-    if (last - first == kGroupSize - 1) {
+    if (!Apart && last - first == kGroupSize - 1) {
       paint(PackedGroup{row + first});
-    } else if (first - last == kGroupSize - 1) {
+    } else if (!Apart && first - last == kGroupSize - 1) {
       paint(ReversedGroup{row + first});
     } else {
       LooseGroup group;
@@ -114,6 +121,16 @@ struct Stepped {
     u += step * kGroupSize;
   }
 };
+
+/// Hands `use` the walk along `row` from `u` by `step` that suits the step.
+template <int FractionBits, typename Use>
+void useStepped(const uint8_t* row, int64_t u, int64_t step, Use use) {
+  if (Stepped<FractionBits, true>::keepsApart(step)) {
+    use(Stepped<FractionBits, true>{row, u, step});
+  } else {
+    use(Stepped<FractionBits>{row, u, step});
+  }
+}
 
 /// Texels along any line through the source, every coordinate reached lying within it. The source
 /// must be `fitsSixteenBits`, so that a coordinate and a texel's offset fit 32 bits and a row
