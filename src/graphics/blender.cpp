@@ -39,14 +39,51 @@ Lanes widen(uint64_t texels) {
 #endif
 }
 
+/// Eight pixels from the kept map, on those of the target.
+template <typename Group>
+void paintKept(const Tables& tables, uint16_t* target, const Group& group) {
+  const auto& kept = tables.keptMap;
+#ifdef __SSE2__
+  const auto entry = [&kept, &group](int i) {
+    return _mm_load_si128(reinterpret_cast<const __m128i*>(&kept[i % 4][group[i]]));
+  };
+  const __m128i low =
+      _mm_or_si128(_mm_or_si128(entry(0), entry(1)), _mm_or_si128(entry(2), entry(3)));
+  const __m128i high =
+      _mm_or_si128(_mm_or_si128(entry(4), entry(5)), _mm_or_si128(entry(6), entry(7)));
+  const __m128i pixels = _mm_unpacklo_epi64(low, high);
+  const __m128i stays = _mm_unpackhi_epi64(low, high);
+  auto* at = reinterpret_cast<__m128i*>(target);
+  _mm_storeu_si128(at, _mm_or_si128(pixels, _mm_and_si128(_mm_loadu_si128(at), stays)));
+#else
+  for (int half = 0; half < 2; ++half) {
+    uint64_t pixels = 0;
+    uint64_t stays = 0;
+    for (int i = 4 * half; i < 4 * half + 4; ++i) {
+      pixels |= kept[i % 4][group[i]].pixels;
+      stays |= kept[i % 4][group[i]].kept;
+    }
+    uint16_t* at = target + 4 * half;
+    const uint64_t result = pixels | (load<uint64_t>(at) & stays);
+    std::memcpy(at, &result, sizeof result);
+  }
+#endif
+}
+
 /// The two modes that do not read the target find their pixels in the palette map. Four look-ups
 /// in the placed maps, joined by OR, make four pixels, so no vector is built lane by lane and no
 /// texel is stored to be read back.
 template <typename Walk, bool Transparent>
-void lookUpLoop(const Tables& tables, uint16_t* target, Walk walk, int count) {
+void lookUpLoop(const Tables& tables, uint16_t* target, const Walk& start, int count) {
+  Walk walk = start;
   const auto& placed = tables.placedMap;
-  const auto paint = [&placed, &target](const auto& group) {
-    if (Transparent && group.bytes() == 0) return;
+  const auto paint = [&tables, &placed, &target](const auto& group) {
+    // Texels read one by one would cost more to pack than the kept map costs to read.
+    if constexpr (Transparent && std::is_same_v<decltype(group), const texel_walk::LooseGroup&>) {
+      if (!group.blank()) paintKept(tables, target, group);
+      return;
+    }
+    if (Transparent && group.blank()) return;
     // Loads and shifts in the measure that keeps both the load ports and the other units busy.
     const auto texel = [&group](int i) {
       if (Transparent) return i % 2 ? group[i] : group.fromEight(i);
@@ -76,8 +113,9 @@ void lookUpLoop(const Tables& tables, uint16_t* target, Walk walk, int count) {
 }
 
 template <typename Walk, bool Transparent>
-void lookUpRows(const Tables& tables, uint16_t* target, int64_t targetPitch, Walk walk,
+void lookUpRows(const Tables& tables, uint16_t* target, int64_t targetPitch, const Walk& start,
                 int64_t texelPitch, int count, int rows) {
+  Walk walk = start;
   for (; rows > 0; --rows, target += targetPitch, walk.nextRow(texelPitch)) {
     lookUpLoop<Walk, Transparent>(tables, target, walk, count);
   }
@@ -134,11 +172,13 @@ void Blender::prepare(const PixelFormat& format, const sRenderState& state, cons
 }
 
 template <typename Walk>
-void Blender::blend(uint16_t* target, Walk walk, int count) const {
+void Blender::blend(uint16_t* target, const Walk& start, int count) const {
   if (looksUp_) {
-    (transparent_ ? lookUpLoop<Walk, true> : lookUpLoop<Walk, false>)(tables_, target, walk, count);
+    (transparent_ ? lookUpLoop<Walk, true> : lookUpLoop<Walk, false>)(tables_, target, start,
+                                                                      count);
     return;
   }
+  Walk walk = start;
   uint8_t texels[kGatherSize];
   for (int done = 0; done < count; done += kGatherSize) {
     const int size = std::min(kGatherSize, count - done);
@@ -148,14 +188,15 @@ void Blender::blend(uint16_t* target, Walk walk, int count) const {
 }
 
 template <typename Walk>
-void Blender::blendRows(uint16_t* target, int64_t targetPitch, Walk walk, int64_t texelPitch,
-                        int count, int rows) const {
+void Blender::blendRows(uint16_t* target, int64_t targetPitch, const Walk& start,
+                        int64_t texelPitch, int count, int rows) const {
   if (looksUp_) {
     (transparent_ ? lookUpRows<Walk, true> : lookUpRows<Walk, false>)(tables_, target, targetPitch,
-                                                                      walk, texelPitch, count,
+                                                                      start, texelPitch, count,
                                                                       rows);
     return;
   }
+  Walk walk = start;
   for (; rows > 0; --rows, target += targetPitch, walk.nextRow(texelPitch)) {
     if constexpr (std::is_same_v<Walk, texel_walk::Forward>) {
       loop_(tables_, target, walk.first, count);
@@ -165,12 +206,16 @@ void Blender::blendRows(uint16_t* target, int64_t targetPitch, Walk walk, int64_
   }
 }
 
-template void Blender::blend(uint16_t*, texel_walk::Stepped<10>, int) const;
-template void Blender::blend(uint16_t*, texel_walk::Stepped<16>, int) const;
-template void Blender::blend(uint16_t*, texel_walk::Slanted<16>, int) const;
-template void Blender::blendRows(uint16_t*, int64_t, texel_walk::Forward, int64_t, int, int) const;
-template void Blender::blendRows(uint16_t*, int64_t, texel_walk::Stepped<10>, int64_t, int,
+template void Blender::blend(uint16_t*, const texel_walk::Stepped<10>&, int) const;
+template void Blender::blend(uint16_t*, const texel_walk::Stepped<16>&, int) const;
+template void Blender::blend(uint16_t*, const texel_walk::Stepped<16, true>&, int) const;
+template void Blender::blend(uint16_t*, const texel_walk::Slanted<16>&, int) const;
+template void Blender::blendRows(uint16_t*, int64_t, const texel_walk::Forward&, int64_t, int,
                                  int) const;
+template void Blender::blendRows(uint16_t*, int64_t, const texel_walk::Stepped<10>&, int64_t, int,
+                                 int) const;
+template void Blender::blendRows(uint16_t*, int64_t, const texel_walk::Stepped<10, true>&, int64_t,
+                                 int, int) const;
 
 // Palettes are told apart by their colours, not by whose they are: the sprites of one archive share
 // a map, and a recoloured surface never draws in stale colours.
@@ -196,6 +241,11 @@ void Blender::placeMap() {
   for (size_t lane = 0; lane < tables_.placedMap.size(); ++lane) {
     std::ranges::transform(tables_.paletteMap, tables_.placedMap[lane].begin(),
                            [lane](uint64_t pixel) { return pixel << (16 * lane); });
+    auto& kept = tables_.keptMap[lane];
+    std::ranges::transform(tables_.placedMap[lane], kept.begin(), [](uint64_t pixels) {
+      return Tables::KeptPixel{pixels, 0};
+    });
+    kept[0] = {0, uint64_t{0xFFFF} << (16 * lane)};
   }
 }
 

@@ -27,6 +27,14 @@ class Blender {
     /// `paletteMap` again, each pixel moved to the place of the i-th of four in a 64-bit word, so
     /// that four look-ups build four pixels without any shifting.
     std::array<std::array<uint64_t, kPaletteSize>, 4> placedMap{};
+    /// For the copies that leave colour 0 out: each texel's placed pixel, and beside it the place's
+    /// mask if the texel is colour 0, whose pixel is then 0. Four look-ups joined by OR give four
+    /// pixels and the mask of the target's pixels that stay.
+    struct KeptPixel {
+      uint64_t pixels;
+      uint64_t kept;
+    };
+    alignas(16) std::array<std::array<KeptPixel, kPaletteSize>, 4> keptMap{};
   };
   using SpanLoop = void (*)(const Tables&, uint16_t* target, const uint8_t* texels, int count);
 
@@ -41,12 +49,12 @@ class Blender {
   /// The same with the texels that `walk` gives, without storing them anywhere first in the modes
   /// that look their pixels up.
   template <typename Walk>
-  void blend(uint16_t* target, Walk walk, int count) const;
+  void blend(uint16_t* target, const Walk& walk, int count) const;
 
   /// The same for `rows` rows, each `targetPitch` pixels and `texelPitch` texels on from the last.
   template <typename Walk>
-  void blendRows(uint16_t* target, int64_t targetPitch, Walk walk, int64_t texelPitch, int count,
-                 int rows) const;
+  void blendRows(uint16_t* target, int64_t targetPitch, const Walk& walk, int64_t texelPitch,
+                 int count, int rows) const;
 
  private:
   void setPalette(std::span<const SDL_Color> palette);

@@ -50,14 +50,14 @@ class Painter {
 
   /// Paints a run of row `y` with the texels that `walk` gives, from left to right.
   template <typename Walk>
-  void paintWalk(Interval run, int y, Walk walk) const {
+  void paintWalk(Interval run, int y, const Walk& walk) const {
     blender_.blend(targetRow(y) + run.begin, walk, run.size());
   }
 
   /// Paints the same run of each of `rows`, with `walk` on the first and each next row of the
   /// source under the one before.
   template <typename Walk>
-  void paintRows(Interval run, Interval rows, Walk walk) const {
+  void paintRows(Interval run, Interval rows, const Walk& walk) const {
     blender_.blendRows(targetRow(rows.begin) + run.begin, target_->pitch / int{sizeof(uint16_t)},
                        walk, sourcePitch_, run.size(), rows.size());
   }

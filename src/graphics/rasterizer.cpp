@@ -19,11 +19,13 @@ using Slanted = texel_walk::Slanted<kFractionBits>;
 
 int whole(int64_t fixed) { return static_cast<int>(fixed >> kFractionBits); }
 
-/// `amount` / `parts`, truncated. A 64-bit division takes several times as long as a 32-bit one on
-/// some processors, and each row divides twice, so the narrow one serves whenever it can.
+/// `amount` / `parts`, truncated. An integer division takes several times as long as one in double
+/// precision on some processors, and the two of a row run side by side in the latter. Every
+/// `amount` here is below 2^47 in size, so the quotient in double precision lies within 2^-53 of
+/// its size from the true one, and never crosses a whole number: the truncation is exact.
+static_assert(int64_t{kFarthest} * 2 * kOne < int64_t{1} << 47);
 int64_t share(int64_t amount, int parts) {
-  if (amount == static_cast<int32_t>(amount)) return static_cast<int32_t>(amount) / parts;
-  return amount / parts;
+  return static_cast<int64_t>(static_cast<double>(amount) / parts);
 }
 
 }  // namespace
@@ -70,16 +72,30 @@ bool sRasterizer::isRightOf(const Vertex& from, const Vertex& to, const Vertex& 
 
 void sRasterizer::draw(const Painter& painter) const {
   const Interval rows = rows_.within(painter.rows());
-  for (int y = rows.begin; y < rows.end; ++y) drawRow(painter, left_.at(y), right_.at(y));
+  Chain::Cursor left(left_);
+  Chain::Cursor right(right_);
+  RowSteps steps;
+  for (int y = rows.begin; y < rows.end; ++y) drawRow(painter, left.at(y), right.at(y), steps);
 }
 
-void sRasterizer::drawRow(const Painter& painter, const Vertex& left, const Vertex& right) {
+void sRasterizer::RowSteps::update(int64_t uDistance, int64_t vDistance, int pixels) {
+  if (uDistance == uDistance_ && vDistance == vDistance_ && pixels == pixels_) return;
+  uDistance_ = uDistance;
+  vDistance_ = vDistance;
+  pixels_ = pixels;
+  du_ = share(uDistance, pixels);
+  dv_ = share(vDistance, pixels);
+}
+
+void sRasterizer::drawRow(const Painter& painter, const Vertex& left, const Vertex& right,
+                          RowSteps& steps) {
   const Interval span{whole(left.x), whole(right.x)};
   const Interval run = span.within(painter.columns());
   if (run.empty()) return;
 
-  const int64_t du = share(right.u - left.u, span.size());
-  const int64_t dv = share(right.v - left.v, span.size());
+  steps.update(right.u - left.u, right.v - left.v, span.size());
+  const int64_t du = steps.du();
+  const int64_t dv = steps.dv();
   int64_t u = left.u + du * (run.begin - span.begin);
   int64_t v = left.v + dv * (run.begin - span.begin);
 
@@ -96,8 +112,9 @@ void sRasterizer::drawRow(const Painter& painter, const Vertex& left, const Vert
       return painter.texelRow(painter.clampV(nextV()))[painter.clampU(nextU())];
     });
   } else if (dv == 0) {
-    painter.paintWalk(run, left.y,
-                      texel_walk::Stepped<kFractionBits>{painter.texelRow(whole(v)), u, du});
+    texel_walk::useStepped<kFractionBits>(painter.texelRow(whole(v)), u, du, [&](const auto& walk) {
+      painter.paintWalk(run, left.y, walk);
+    });
   } else if (Slanted::fitsSixteenBits(painter.sourceWidth(), painter.sourceHeight(),
                                       painter.sourcePitch())) {
     painter.paintWalk(run, left.y,
@@ -117,11 +134,4 @@ sRasterizer::Chain::Chain(std::initializer_list<Vertex> vertices) {
                {(to.x - from->x) / rows, 1, (to.u - from->u) / rows, (to.v - from->v) / rows},
                to.y};
   }
-}
-
-sRasterizer::Vertex sRasterizer::Chain::at(int y) const {
-  const auto& [start, step, endRow] =
-      *std::ranges::find_if(edges_, [y](const Edge& edge) { return y < edge.endRow; });
-  const int rows = y - start.y;
-  return {start.x + step.x * rows, y, start.u + step.u * rows, start.v + step.v * rows};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <initializer_list>
 
@@ -30,8 +31,7 @@ class sRasterizer {
     Chain() = default;
     Chain(std::initializer_list<Vertex> vertices);
 
-    /// The point on row `y`, which lies above the bottom vertex.
-    Vertex at(int y) const;
+    class Cursor;
 
    private:
     struct Edge {
@@ -43,10 +43,52 @@ class sRasterizer {
     std::array<Edge, 3> edges_;
   };
 
+  /// How far the texture coordinates move from one pixel of a row to the next. Neighbouring rows
+  /// often span the same distance over as many pixels, so the last steps are kept.
+  class RowSteps {
+   public:
+    void update(int64_t uDistance, int64_t vDistance, int pixels);
+    int64_t du() const { return du_; }
+    int64_t dv() const { return dv_; }
+
+   private:
+    int64_t uDistance_ = 0;
+    int64_t vDistance_ = 0;
+    int pixels_ = 0;
+    int64_t du_ = 0;
+    int64_t dv_ = 0;
+  };
+
   static bool isRightOf(const Vertex& from, const Vertex& to, const Vertex& point);
-  static void drawRow(const Painter& painter, const Vertex& left, const Vertex& right);
+  static void drawRow(const Painter& painter, const Vertex& left, const Vertex& right,
+                      RowSteps& steps);
 
   Interval rows_;
   Chain left_;
   Chain right_;
+};
+
+/// Goes down a chain row by row, never up.
+class sRasterizer::Chain::Cursor {
+ public:
+  explicit Cursor(const Chain& chain) : edge_(chain.edges_.data()) {}
+
+  /// The point on row `y`, which lies above the bottom vertex and not above the last row asked.
+  /// The next row down of the same edge is one step on.
+  const Vertex& at(int y) {
+    const auto& [start, step, endRow] = *edge_;
+    if (y == point_.y + 1 && y < endRow) {
+      point_ = {point_.x + step.x, y, point_.u + step.u, point_.v + step.v};
+      return point_;
+    }
+    while (y >= edge_->endRow) ++edge_;
+    const int rows = y - edge_->start.y;
+    point_ = {edge_->start.x + edge_->step.x * rows, y, edge_->start.u + edge_->step.u * rows,
+              edge_->start.v + edge_->step.v * rows};
+    return point_;
+  }
+
+ private:
+  const Edge* edge_;
+  Vertex point_{.y = INT_MIN};
 };

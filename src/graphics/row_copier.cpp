@@ -55,7 +55,8 @@ void paintRows(const Painter& painter, Interval run, Interval rows, const uint8_
       });
     }
   } else if (step != kOneTexel) {
-    painter.paintRows(run, rows, texel_walk::Stepped<kFractionBits>{firstRow, u, step});
+    texel_walk::useStepped<kFractionBits>(
+        firstRow, u, step, [&](const auto& walk) { painter.paintRows(run, rows, walk); });
   } else {
     painter.paintRows(run, rows, texel_walk::Forward{firstRow + first});
   }

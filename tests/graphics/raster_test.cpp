@@ -192,6 +192,45 @@ TEST(RasterPaths, UprightImagesRepeatTheEdgesOfTheirSource) {
   }
 }
 
+// Each row of a quad is worked out from its outline alone: drawn through a window one row high, row
+// after row, any quad gives the pixels that it gives at once.
+TEST(RasterPaths, EveryRowOfAQuadIsTheSameWhetherDrawnAloneOrWithTheOthers) {
+  std::minstd_rand random(5);
+  const auto between = [&](float low, float high) {
+    return std::uniform_real_distribution<float>(low, high)(random);
+  };
+  const SurfacePtr image =
+      makeImage(61, 47, [&](int, int) { return random() % 3 ? int(random() % 256) : 0; });
+  setSourceSurface(image.get());
+
+  const auto picture = [](const std::function<void()>& draw) {
+    clearScreen();
+    draw();
+    const auto* screen = static_cast<const uint16_t*>(screenSurface()->pixels);
+    return std::vector<uint16_t>(screen, screen + kScreenWidth * kScreenHeight);
+  };
+  for (int i = 0; i < 200; ++i) {
+    const float x = between(0, 320), y = between(0, 240), turn = between(-3.2f, 3.2f);
+    const float w = between(-200, 200), h = between(-150, 150);
+    const float c = i % 2 ? std::cos(turn) : 1, s = i % 2 ? std::sin(turn) : 0;
+    const auto corner = [&](float dx, float dy, float u, float v) {
+      return QuadCorner{x + dx * c - dy * s, y + dx * s + dy * c, u, v};
+    };
+    const Quad quad{corner(0, 0, 0, 0), corner(w, 0, 61, 0), corner(w, h, 61, 47),
+                    corner(0, h, 0, 47)};
+    setTransparent(i % 3 != 0);
+    const auto whole = picture([&] { drawTexturedQuad(quad); });
+    const auto byRows = picture([&] {
+      for (int row = 0; row < kScreenHeight; ++row) {
+        setClipRect(0, row, kScreenWidth, 1);
+        drawTexturedQuad(quad);
+      }
+      setClipRect(0, 0, kScreenWidth, kScreenHeight);
+    });
+    ASSERT_EQ(whole, byRows) << "quad " << i;
+  }
+}
+
 TEST_F(Raster, ARectangleInAColourNeedsNoSourceAndLeavesTransparencyOff) {
   setSourceSurface(nullptr);
   setBlendMode(BLEND_FILL, 0, packColour(18, 52, 86));
