@@ -33,7 +33,8 @@ TEST(Decode, OtherFormatsComeOutOfQuarantineOrFailThere) {
   const SurfacePtr image = decodeImage("P5 3 2 255 abcdef");
   ASSERT_NE(image, nullptr);
   EXPECT_EQ(std::string_view(static_cast<char*>(image->pixels) + image->pitch, image->w), "def");
-  EXPECT_EQ(image->format->palette->colors['d'].g, 'd');
+  constexpr unsigned char kD = 'd';
+  EXPECT_EQ(image->format->palette->colors[kD].g, kD);
 
   EXPECT_EQ(decodeImage("P6 1 1 255 rgb"), nullptr);
   EXPECT_STREQ(SDL_GetError(), "Not an 8-bit image with a palette");
