@@ -51,10 +51,12 @@ int Explod::update(int /*arg*/) {
 }
 
 bool Explod::canMove() const {
+  const PauseKind pause = currentPause();
+  // Only a pause or the creator's hit pause holds an explod, so most need not look at the creator.
+  if (pause == PauseKind::None && ignoreHitPause) return true;
   const auto* creator = static_cast<const gmChara*>(owner.live());
   if (!creator) return true;
   if (!ignoreHitPause && creator->hitPauseTime != 0) return false;
-  const PauseKind pause = currentPause();
   if (pause == PauseKind::SuperPause) return superMove || superMoveTime > 0;
   return pause != PauseKind::Pause || pauseMoveTime > 0;
 }

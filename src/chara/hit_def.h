@@ -172,9 +172,20 @@ struct ReceivedHit {
   int ctrlTime = 0;
 };
 
+/// Who made an attack in the fight's list, and whether the attack is done with.
+struct AttackClaim {
+  /// The character that ran the controller.
+  TaskHandle<gmChara> owner;
+  /// Set once the attack has landed or been replaced. The hit pass deletes it.
+  bool retired = false;
+};
+
 /// An attack in the fight's list, which uses the parameters, `owner` and `retired`; or a
 /// character's hit state, which keeps what the character must remember about hits between frames.
-struct gmHitDef : HitDefParams, ReceivedHit {
+///
+/// The claim comes first, so that it shares a line with the parameters that the hit pass reads of
+/// every attack in every frame.
+struct gmHitDef : AttackClaim, HitDefParams, ReceivedHit {
   /// Forgets the targets, the attack distance and that the last attack was guarded.
   void clearTargets();
   /// Forgets that the character's own attack made contact.
@@ -185,11 +196,6 @@ struct gmHitDef : HitDefParams, ReceivedHit {
 
   /// Whether the immunities that are in force refuse `attack`.
   bool isImmuneTo(const HitDefParams& attack) const;
-
-  /// The character that ran the controller.
-  TaskHandle<gmChara> owner;
-  /// Set once the attack has landed or been replaced. The hit pass deletes it.
-  bool retired = false;
 
   /// Frames since the character's own attack made contact, counted from 1; 0 without contact.
   int moveContact = 0;

@@ -68,12 +68,15 @@ TEST(Explods, APauseStopsTheLifetimeAndASuperPauseDoesNot) {
   }
 }
 
-TEST(Explods, WaitForTheirOwnersHitPauseWhileTheOwnerIsThere) {
+TEST(Explods, WaitForTheirOwnersHitPauseUnlessTheyIgnoreItOrTheOwnerIsGone) {
   FightRig rig;
   gmChara& helper = rig.spawnHelper(rig.p1());
   helper.hitPauseTime = 50;
   const auto explod = drifting(helper);
   EXPECT_FALSE(explod->canMove());
+  const auto heedless = drifting(helper);
+  heedless->ignoreHitPause = true;
+  EXPECT_TRUE(heedless->canMove());
   helper.finish();
   rig.step();
   EXPECT_TRUE(explod->canMove());
