@@ -21,12 +21,7 @@ using Tables = Blender::Tables;
 // As many texels as the widest target has pixels.
 constexpr int kGatherSize = 320;
 
-template <typename T>
-T load(const void* from) {
-  T value;
-  std::memcpy(&value, from, sizeof value);
-  return value;
-}
+using texel_walk::load;
 
 /// Eight texels, the first in the lowest byte, each in a lane of its own.
 Lanes widen(uint64_t texels) {
@@ -126,9 +121,11 @@ void lookUpSpan(const Tables& tables, uint16_t* target, const uint8_t* texels, i
   lookUpLoop<texel_walk::Forward, Transparent>(tables, target, {texels}, count);
 }
 
+/// Whether the mode finds its pixels in the palette map; the other six compute them.
+bool looksUp(BlendMode mode) { return mode == BLEND_COPY || mode == BLEND_FILL; }
+
 Blender::SpanLoop chooseLoop(BlendMode mode, bool transparent, const Factors& factors) {
-  // The other six compute their pixels.
-  if (mode != BLEND_COPY && mode != BLEND_FILL) return mixLoopOf(mode, transparent, factors);
+  if (!looksUp(mode)) return mixLoopOf(mode, transparent, factors);
   return transparent ? lookUpSpan<true> : lookUpSpan<false>;
 }
 
@@ -167,7 +164,7 @@ void Blender::prepare(const PixelFormat& format, const sRenderState& state, cons
   if (state.blendMode == BLEND_COPY && !paletteMapped_) mapPalette();
   if (state.blendMode == BLEND_FILL) mapFillColour();
   loop_ = chooseLoop(state.blendMode, state.colourZeroTransparent, factors);
-  looksUp_ = loop_ == lookUpSpan<true> || loop_ == lookUpSpan<false>;
+  looksUp_ = looksUp(state.blendMode);
   transparent_ = state.colourZeroTransparent;
 }
 

@@ -18,18 +18,6 @@ using blend::Colour;
 using blend::Factors;
 using Tables = Blender::Tables;
 
-template <typename T>
-[[gnu::always_inline]] inline T load(const void* from) {
-  T value;
-  std::memcpy(&value, from, sizeof value);
-  return value;
-}
-
-template <typename T>
-[[gnu::always_inline]] inline void store(void* to, T value) {
-  std::memcpy(to, &value, sizeof value);
-}
-
 /// One pixel at a time, under any factors.
 template <BlendMode Mode, bool Transparent>
 void pixelLoop(const Tables& tables, uint16_t* target, const uint8_t* texels, int count) {

@@ -19,8 +19,10 @@ namespace texel_walk {
 
 constexpr int kGroupSize = 8;
 
-inline uint64_t load64(const uint8_t* from) {
-  uint64_t value;
+/// A `T` from memory that need not be aligned for it.
+template <typename T>
+T load(const void* from) {
+  T value;
   std::memcpy(&value, from, sizeof value);
   return value;
 }
@@ -37,7 +39,7 @@ struct PackedGroup {
     return four >> (8 * (i & 3)) & 0xFF;
   }
   uint32_t fromEight(int i) const { return bytes() >> (8 * i) & 0xFF; }
-  uint64_t bytes() const { return load64(first); }
+  uint64_t bytes() const { return load<uint64_t>(first); }
   bool blank() const { return bytes() == 0; }
 };
 
@@ -48,8 +50,8 @@ struct ReversedGroup {
   uint32_t operator[](int i) const { return first[-i]; }
   uint32_t fromFour(int i) const { return first[-i]; }
   uint32_t fromEight(int i) const { return first[-i]; }
-  uint64_t bytes() const { return __builtin_bswap64(load64(first - (kGroupSize - 1))); }
-  bool blank() const { return load64(first - (kGroupSize - 1)) == 0; }
+  uint64_t bytes() const { return __builtin_bswap64(load<uint64_t>(first - (kGroupSize - 1))); }
+  bool blank() const { return load<uint64_t>(first - (kGroupSize - 1)) == 0; }
 };
 
 /// Eight texels read one by one.
