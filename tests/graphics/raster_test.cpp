@@ -15,6 +15,18 @@
 
 namespace {
 
+/// What `draw` shows on a cleared screen.
+std::vector<uint16_t> picture(const std::function<void()>& draw) {
+  clearScreen();
+  draw();
+  return screenPixels();
+}
+
+/// Random colours, with about one texel in three of colour 0.
+SurfacePtr speckledImage(std::minstd_rand& random) {
+  return makeImage(61, 47, [&](int, int) { return random() % 3 ? int(random() % 256) : 0; });
+}
+
 /// Draws from this image:  abcd
 ///                         efgh
 ///                         ijkl
@@ -120,16 +132,15 @@ TEST(RasterPaths, CopyingAndComputingGiveTheSamePixelsForEveryKindOfQuad) {
   const auto between = [&](float low, float high) {
     return std::uniform_real_distribution<float>(low, high)(random);
   };
-  const SurfacePtr image =
-      makeImage(61, 47, [&](int, int) { return random() % 3 ? int(random() % 256) : 0; });
+  const SurfacePtr image = speckledImage(random);
   setSourceSurface(image.get());
 
-  const auto picture = [](BlendMode mode, const Quad& quad) {
+  const auto pictureIn = [](BlendMode mode, const Quad& quad) {
     auto* screen = static_cast<uint16_t*>(screenSurface()->pixels);
     for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) screen[i] = static_cast<uint16_t>(i * 7);
     setBlendMode(mode, 0, kFullWeight);
     drawTexturedQuad(quad);
-    return std::vector<uint16_t>(screen, screen + kScreenWidth * kScreenHeight);
+    return screenPixels();
   };
   for (int i = 0; i < 600; ++i) {
     const float x = between(-80, 300), y = between(-60, 220);
@@ -149,7 +160,7 @@ TEST(RasterPaths, CopyingAndComputingGiveTheSamePixelsForEveryKindOfQuad) {
     setTint(i % 4 < 2 ? Tint::kNeutralMultiplier : 150, i % 4 < 2 ? 0 : 40);
     setTintColor(30, 200, 90);
     if (i % 5 == 0) setClipRect(int(x) + 3, int(y) + 2, 70, 50);
-    ASSERT_EQ(picture(BLEND_COPY, quad), picture(BLEND_ADD, quad)) << "quad " << i;
+    ASSERT_EQ(pictureIn(BLEND_COPY, quad), pictureIn(BLEND_ADD, quad)) << "quad " << i;
     setClipRect(0, 0, kScreenWidth, kScreenHeight);
   }
   setTint(Tint::kNeutralMultiplier, 0);
@@ -166,12 +177,6 @@ TEST(RasterPaths, UprightImagesRepeatTheEdgesOfTheirSource) {
   setSourceSurface(image.get());
   setTransparent(false);
 
-  const auto picture = [](const std::function<void()>& draw) {
-    clearScreen();
-    draw();
-    const auto* screen = static_cast<const uint16_t*>(screenSurface()->pixels);
-    return std::vector<uint16_t>(screen, screen + kScreenWidth * kScreenHeight);
-  };
   for (int i = 0; i < 300; ++i) {
     const int x = between(-30, 300), y = between(-30, 220), w = between(1, 80);
     const int h = between(1, 80), u = between(-5, 40), v = between(-60, 70);
@@ -199,16 +204,9 @@ TEST(RasterPaths, EveryRowOfAQuadIsTheSameWhetherDrawnAloneOrWithTheOthers) {
   const auto between = [&](float low, float high) {
     return std::uniform_real_distribution<float>(low, high)(random);
   };
-  const SurfacePtr image =
-      makeImage(61, 47, [&](int, int) { return random() % 3 ? int(random() % 256) : 0; });
+  const SurfacePtr image = speckledImage(random);
   setSourceSurface(image.get());
 
-  const auto picture = [](const std::function<void()>& draw) {
-    clearScreen();
-    draw();
-    const auto* screen = static_cast<const uint16_t*>(screenSurface()->pixels);
-    return std::vector<uint16_t>(screen, screen + kScreenWidth * kScreenHeight);
-  };
   for (int i = 0; i < 200; ++i) {
     const float x = between(0, 320), y = between(0, 240), turn = between(-3.2f, 3.2f);
     const float w = between(-200, 200), h = between(-150, 150);

@@ -17,14 +17,6 @@ class StageDrawing : public StageFixture {
     draw();
   }
 
-  static std::vector<uint16_t> screen() {
-    std::vector<uint16_t> pixels;
-    for (int y = 0; y < kScreenHeight; ++y) {
-      for (int x = 0; x < kScreenWidth; ++x) pixels.push_back(pixelAt(x, y));
-    }
-    return pixels;
-  }
-
   /// The smallest rectangle around all that was drawn, as x1, y1, x2, y2; empty if nothing was.
   static std::vector<int> drawnArea() {
     std::vector<int> area;
@@ -162,7 +154,7 @@ TEST_F(StageDrawing, ParallaxFloorsShowTheTexelsOfAWalkAlongEachLine) {
         std::to_string(y1) + ", " + std::to_string(x1 + static_cast<int>(between(-5, 400))) + ", " +
         std::to_string(y1 + static_cast<int>(between(-5, 300)));
     show(keys);
-    ASSERT_TRUE(screen() == floorOnePixelAtATime(element())) << keys;
+    ASSERT_TRUE(screenPixels() == floorOnePixelAtATime(element())) << keys;
   }
 }
 
@@ -184,9 +176,9 @@ TEST_F(StageDrawing, FarAwayStartsAndHugeCountsDrawTheSameAsNearOnes) {
   };
   for (const auto& [far, near] : cases) {
     show(near);
-    const std::vector<uint16_t> expected = screen();
+    const std::vector<uint16_t> expected = screenPixels();
     show(far);
-    EXPECT_TRUE(screen() == expected) << far;
+    EXPECT_TRUE(screenPixels() == expected) << far;
   }
 }
 

@@ -16,6 +16,15 @@ uint16_t pixelAt(int x, int y) {
   return static_cast<const uint16_t*>(screen.pixels)[y * screen.pitch / 2 + x];
 }
 
+std::vector<uint16_t> screenPixels() {
+  std::vector<uint16_t> pixels;
+  pixels.reserve(kScreenWidth * kScreenHeight);
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) pixels.push_back(pixelAt(x, y));
+  }
+  return pixels;
+}
+
 uint16_t rgb(int red, int green, int blue) {
   return SDL_MapRGB(screenSurface()->format, red, green, blue);
 }

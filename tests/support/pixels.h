@@ -2,11 +2,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "graphics/sdl_handles.h"
 
 /// The screen's pixel at (x, y).
 uint16_t pixelAt(int x, int y);
+
+/// All the screen's pixels, row after row.
+std::vector<uint16_t> screenPixels();
 
 /// The screen pixel for a colour.
 uint16_t rgb(int red, int green, int blue);
