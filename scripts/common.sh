@@ -2,7 +2,7 @@
 # Source it from the top of the tree.
 
 BUILD_PACKAGES=(g++ cmake ninja-build libsdl1.2-dev libsdl-image1.2-dev libsdl-mixer1.2-dev)
-BENCH_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev liblua5.4-dev pkgconf)
+BENCH_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev liblua5.4-dev)
 FUZZ_PACKAGES=(clang libclang-rt-dev llvm)
 CHECK_PACKAGES=(clang-format xvfb xauth xdotool)
 
