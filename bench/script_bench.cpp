@@ -65,18 +65,21 @@ constexpr const char* kLuaRunner = R"(
 std::string controllerStates() {
   std::string states = "[Statedef " + std::to_string(kState) + "]\n";
   for (int i = 0; i < kControllers; ++i) {
-    states += "[State " + std::to_string(kState) + ", never]\ntype = Turn\ntrigger1 = ";
+    states +=
+        "[State " + std::to_string(kState) + ", never]\ntype = PowerAdd\nvalue = 1\ntrigger1 = ";
     states += kTrigger;
     states += "\n";
   }
   return states;
 }
 
-/// A fight whose first player carries the controllers, with a var that the trigger reads.
+/// A fight whose first player carries the controllers, with a var that the trigger reads and no
+/// power, which any controller whose condition holds raises for good.
 struct ControllerFight {
   ControllerFight() : rig(controllerStates()) {
     rig.step();
     chara().var[kVarIndex] = vxParam(kVarValue);
+    chara().power = 0;
     chara().env.self = &chara();
     chara().env.stack = stack;
   }
@@ -89,12 +92,11 @@ struct ControllerFight {
 void scriptController(benchmark::State& state) {
   ControllerFight fight;
   gmChara& chara = fight.chara();
-  const int facing = chara.facing;
   while (state.KeepRunningBatch(kControllers)) {
     chara.script->stateOwner = nullptr;
     if (!chara.script->runStateControllers(&chara.env, kState)) state.SkipWithError("Aborted");
   }
-  if (chara.facing != facing) state.SkipWithError("The condition held");
+  if (chara.power != 0) state.SkipWithError("The condition held");
 }
 BENCHMARK(scriptController);
 
