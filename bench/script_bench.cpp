@@ -2,6 +2,7 @@
 #include <lua.hpp>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "ratio.h"
 #include "script/script.h"
@@ -16,9 +17,12 @@
 // no handler is called and the time is the expression machine's and the runner's.
 //
 // Lua's: the same condition as a Lua 5.4 function, one loaded chunk per controller, each called in
-// turn by a loop in Lua, which counts the ones that hold. The triggers are C functions that
-// read the same fields of the same character as our ops do; each comparison goes into a local
-// before the `and`s, so that nothing short-circuits, as in our machine.
+// turn by a loop in Lua, which counts the ones that hold. Each comparison goes into a local before
+// the `and`s, so that nothing short-circuits, as in our machine. Lua asks in two ways:
+// - through triggers that are C functions, which read the same fields of the same character as
+//   our ops do;
+// - from one table of plain fields, filled from the same character before the timing starts,
+//   as cheaply as Lua can be asked, though such a copy would not follow a running fight.
 
 namespace {
 
@@ -27,12 +31,21 @@ constexpr int kControllers = 5000;
 constexpr int kVarIndex = 3;
 constexpr int kVarValue = 5;
 constexpr const char* kTrigger = "time > 3 && life < 500 && (var(3) + 2) * 4 = anim";
-constexpr const char* kLuaCondition = R"(
+constexpr const char* kLuaTriggerCondition = R"(
   local time, life, var, anim = time, life, var, anim
   return function()
     local a = time() > 3
     local b = life() < 500
     local c = (var(3) + 2) * 4 == anim()
+    return a and b and c
+  end
+)";
+constexpr const char* kLuaFieldCondition = R"(
+  local chara = chara
+  return function()
+    local a = chara.time > 3
+    local b = chara.life < 500
+    local c = (chara.var[3] + 2) * 4 == chara.anim
     return a and b and c
   end
 )";
@@ -52,18 +65,21 @@ constexpr const char* kLuaRunner = R"(
 std::string controllerStates() {
   std::string states = "[Statedef " + std::to_string(kState) + "]\n";
   for (int i = 0; i < kControllers; ++i) {
-    states += "[State " + std::to_string(kState) + ", never]\ntype = Turn\ntrigger1 = ";
+    states +=
+        "[State " + std::to_string(kState) + ", never]\ntype = PowerAdd\nvalue = 1\ntrigger1 = ";
     states += kTrigger;
     states += "\n";
   }
   return states;
 }
 
-/// A fight whose first player carries the controllers, with a var that the trigger reads.
+/// A fight whose first player carries the controllers, with a var that the trigger reads and no
+/// power, which any controller whose condition holds raises for good.
 struct ControllerFight {
   ControllerFight() : rig(controllerStates()) {
     rig.step();
     chara().var[kVarIndex] = vxParam(kVarValue);
+    chara().power = 0;
     chara().env.self = &chara();
     chara().env.stack = stack;
   }
@@ -76,12 +92,11 @@ struct ControllerFight {
 void scriptController(benchmark::State& state) {
   ControllerFight fight;
   gmChara& chara = fight.chara();
-  const int facing = chara.facing;
   while (state.KeepRunningBatch(kControllers)) {
     chara.script->stateOwner = nullptr;
     if (!chara.script->runStateControllers(&chara.env, kState)) state.SkipWithError("Aborted");
   }
-  if (chara.facing != facing) state.SkipWithError("The condition held");
+  if (chara.power != 0) state.SkipWithError("The condition held");
 }
 BENCHMARK(scriptController);
 
@@ -111,21 +126,46 @@ int luaAnim(lua_State* lua) {
   return 1;
 }
 
-void luaController(benchmark::State& state) {
-  ControllerFight fight;
-  const std::unique_ptr<lua_State, decltype(&lua_close)> owner(luaL_newstate(), lua_close);
-  lua_State* lua = owner.get();
+/// Sets the globals through which a Lua condition reads the character.
+using LuaCharacter = void (*)(lua_State*, gmChara&);
+
+void exposeTriggers(lua_State* lua, gmChara& chara) {
   const std::pair<const char*, lua_CFunction> triggers[] = {
       {"time", luaTime}, {"life", luaLife}, {"var", luaVar}, {"anim", luaAnim}};
   for (const auto& [name, function] : triggers) {
-    lua_pushlightuserdata(lua, &fight.chara());
+    lua_pushlightuserdata(lua, &chara);
     lua_pushcclosure(lua, function, 1);
     lua_setglobal(lua, name);
   }
+}
+
+void exposeFields(lua_State* lua, gmChara& chara) {
+  const std::pair<const char*, lua_Integer> fields[] = {
+      {"time", chara.stateTime}, {"life", chara.life}, {"anim", chara.getAnimNo()}};
+  lua_createtable(lua, 0, static_cast<int>(std::size(fields)) + 1);
+  for (const auto& [name, value] : fields) {
+    lua_pushinteger(lua, value);
+    lua_setfield(lua, -2, name);
+  }
+  // Indexed from 0, as the trigger's argument is.
+  lua_createtable(lua, static_cast<int>(chara.var.size()), 1);
+  for (size_t i = 0; i < chara.var.size(); ++i) {
+    lua_pushinteger(lua, chara.var[i].toInt());
+    lua_rawseti(lua, -2, static_cast<lua_Integer>(i));
+  }
+  lua_setfield(lua, -2, "var");
+  lua_setglobal(lua, "chara");
+}
+
+void luaController(benchmark::State& state, const char* condition, LuaCharacter expose) {
+  ControllerFight fight;
+  const std::unique_ptr<lua_State, decltype(&lua_close)> owner(luaL_newstate(), lua_close);
+  lua_State* lua = owner.get();
+  expose(lua, fight.chara());
   // Each controller has its own function, as each of ours has its own code.
   lua_createtable(lua, kControllers, 0);
   for (int i = 1; i <= kControllers; ++i) {
-    if (luaL_dostring(lua, kLuaCondition) != LUA_OK) {
+    if (luaL_dostring(lua, condition) != LUA_OK) {
       state.SkipWithError(lua_tostring(lua, -1));
       return;
     }
@@ -151,9 +191,12 @@ void luaController(benchmark::State& state) {
   }
   if (held != 0) state.SkipWithError("The condition held");
 }
-BENCHMARK(luaController);
+BENCHMARK_CAPTURE(luaController, triggers, kLuaTriggerCondition, exposeTriggers);
+BENCHMARK_CAPTURE(luaController, fields, kLuaFieldCondition, exposeFields);
 
-const Ratio kController("Controller trigger / Lua 5.4 calling the same condition",
-                        "scriptController", "luaController", 0.5);
+const Ratio kControllerTriggers("Controller trigger / Lua calling C-function triggers",
+                                "scriptController", "luaController/triggers", 0.5);
+const Ratio kControllerFields("Controller trigger / Lua reading plain table fields",
+                              "scriptController", "luaController/fields", 1);
 
 }  // namespace
