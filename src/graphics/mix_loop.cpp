@@ -75,9 +75,9 @@ constexpr uint16_t kGreenMask = 0x07E0;
 /// What is left of each channel on a scale of 0 to 255 when it is stored.
 constexpr Colour<uint16_t> kKept{0xF8, 0xFC, 0xF8};
 
-// The vector loops are written once and built twice, each time with every function that handles
-// their vectors built for the width it is for: a function that passes a wide vector to another
-// must itself be built for AVX2.
+// The vector loops are written once, and built for the baseline of the processor and, where
+// there is one, for AVX2. Each build has every function that handles its vectors built for the
+// width it is for: a function that passes a wide vector to another must itself be built for AVX2.
 
 #define VELMORA_LANES [[gnu::always_inline]] inline
 #define VELMORA_LANES_MEMBER [[gnu::always_inline]]
@@ -87,6 +87,12 @@ namespace baseline {
 #undef VELMORA_LANES
 #undef VELMORA_LANES_MEMBER
 
+template <BlendMode Mode, bool Capped, bool Transparent, bool Tinted>
+void baselineLoop(const Tables& tables, uint16_t* target, const uint8_t* texels, int count) {
+  baseline::mixRun<Mode, Capped, Transparent, Tinted, 16>(tables, target, texels, count);
+}
+
+#ifdef VELMORA_AVX2
 #define VELMORA_LANES VELMORA_AVX2 [[gnu::always_inline]] inline
 #define VELMORA_LANES_MEMBER VELMORA_AVX2 [[gnu::always_inline]]
 namespace wide {
@@ -96,19 +102,17 @@ namespace wide {
 #undef VELMORA_LANES_MEMBER
 
 template <BlendMode Mode, bool Capped, bool Transparent, bool Tinted>
-void baselineLoop(const Tables& tables, uint16_t* target, const uint8_t* texels, int count) {
-  baseline::mixRun<Mode, Capped, Transparent, Tinted, 16>(tables, target, texels, count);
-}
-
-template <BlendMode Mode, bool Capped, bool Transparent, bool Tinted>
 VELMORA_AVX2 void wideLoop(const Tables& tables, uint16_t* target, const uint8_t* texels,
                            int count) {
   wide::mixRun<Mode, Capped, Transparent, Tinted, 32>(tables, target, texels, count);
 }
+#endif
 
 template <BlendMode Mode, bool Capped, bool Transparent, bool Tinted>
 Blender::SpanLoop vectorLoop() {
+#ifdef VELMORA_AVX2
   if (vectorWidth() == VectorWidth::Avx2) return wideLoop<Mode, Capped, Transparent, Tinted>;
+#endif
   return baselineLoop<Mode, Capped, Transparent, Tinted>;
 }
 
