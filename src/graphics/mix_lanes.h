@@ -19,6 +19,57 @@ VELMORA_LANES void store(void* to, T value) {
   std::memcpy(to, &value, sizeof value);
 }
 
+// What the vector extensions have no operator for, in forms that build for any processor. Of some
+// of these forms GCC 12 makes two or three x86 instructions where one would do, which costs the
+// loops that use them a tenth of their speed; there, x86 asks for that one by name.
+
+/// Differences that stop at zero instead of wrapping.
+template <typename Halves>
+VELMORA_LANES Halves saturatedDifference(Halves a, Halves b) {
+#ifdef __SSE2__
+  // Only the wide form: of the baseline's, GCC makes the one instruction.
+  if constexpr (sizeof a == 32) {
+    return as<Halves>(_mm256_subs_epu16(as<__m256i>(a), as<__m256i>(b)));
+  }
+#endif
+  return (a > b ? a : b) - b;
+}
+
+/// Sums that stick at the top of the lane instead of wrapping.
+template <typename Halves>
+VELMORA_LANES Halves saturatedSum(Halves a, Halves b) {
+#ifdef __SSE2__
+  if constexpr (sizeof a == 32) {
+    return as<Halves>(_mm256_adds_epu16(as<__m256i>(a), as<__m256i>(b)));
+  } else {
+    return as<Halves>(_mm_adds_epu16(as<__m128i>(a), as<__m128i>(b)));
+  }
+#else
+  // The room left above `a` runs out just where the sum would pass the top.
+  return ~saturatedDifference(~a, b);
+#endif
+}
+
+/// The low halves of the words of `low` with the high halves of the words of `high`.
+template <typename Halves, typename Words>
+VELMORA_LANES Halves joinedHalves(Words low, Words high) {
+  const auto inHigh = as<Halves>(Words{} + 0xFFFF0000);
+  return inHigh ? as<Halves>(high) : as<Halves>(low);
+}
+
+template <typename Halves, typename Bytes, size_t... I>
+VELMORA_LANES Halves widened(Bytes bytes, std::index_sequence<I...> /*lanes*/) {
+  return as<Halves>(
+      __builtin_shufflevector(bytes, Bytes{}, (I % 2 ? sizeof bytes + I / 2 : I / 2)...));
+}
+
+/// Each of `bytes` in a lane of 16 bits of its own. Interleaved with zeros, they take GCC 12 one
+/// instruction, where a conversion takes several.
+template <typename Halves, typename Bytes>
+VELMORA_LANES Halves widened(Bytes bytes) {
+  return widened<Halves>(bytes, std::make_index_sequence<2 * sizeof bytes>{});
+}
+
 template <int Bytes>
 struct Width : Vectors<Bytes> {
   static constexpr int kWords = Bytes / sizeof(uint32_t);
@@ -58,11 +109,9 @@ struct Mix {
   using Halves = typename Width<Bytes>::Halves;
   static constexpr bool kReadsColours = readsSourceColours(Mode);
   /// What a combined channel is of its value: a sum or difference weighed in 256ths comes out
-  /// 256 times too large; a difference that is divided by 255 is taken as a product whose high
-  /// half is 128 times too large.
+  /// 256 times too large; one that is divided by 255 comes out as the value itself.
   static constexpr bool kByChannelMax = Mode == BLEND_SUB || Mode == BLEND_REVSUB;
-  static constexpr int kScale = kByChannelMax ? 128 : kFullWeight;
-  static constexpr uint16_t kOver255 = 0x8081;  // 2^23 / 255, rounded up
+  static constexpr int kScale = kByChannelMax ? 1 : kFullWeight;
 
   VELMORA_LANES_MEMBER explicit Mix(const Factors& factors)
       : source(spread(factors.source)),
@@ -78,7 +127,7 @@ struct Mix {
                  spread(factors.tintTerm[2])} {}
 
   VELMORA_LANES static Halves spread(uint32_t value) {
-    return ::spread(static_cast<uint16_t>(value), Halves{});
+    return Halves{} + static_cast<uint16_t>(value);
   }
 
   /// The finished pixels for the target pixels `beneath` and, in the modes that read them, the
@@ -88,7 +137,7 @@ struct Mix {
     if constexpr (kReadsColours) {
       // Each word of `even` holds red and green in its low half and blue in its high half; each
       // of `odd` the other way round.
-      const auto redGreen = joinedHalves(as<Halves>(even), as<Halves>(odd));
+      const auto redGreen = joinedHalves<Halves>(even, odd);
       const auto blue = as<Halves>(even >> 16 | odd << 16);
       weighted = {(redGreen & 0xFF) * source, (redGreen >> 8) * source, blue * source};
     }
@@ -122,9 +171,7 @@ struct Mix {
     return saturatedSum(source, target);
   }
 
-  VELMORA_LANES static Halves byChannelMax(Halves difference) {
-    return highProducts(difference, Halves{} + kOver255);
-  }
+  VELMORA_LANES static Halves byChannelMax(Halves difference) { return difference / kChannelMax; }
 
   static constexpr int kByteBits = 8;
 
@@ -173,7 +220,7 @@ VELMORA_LANES void mixGroup(const Pixels& mix, uint16_t* target, const uint8_t* 
   }
   Halves result = mix(beneath, even, odd);
   if constexpr (Transparent) {
-    result = selected(colourZeroOf(texels, Halves{}), beneath, result);
+    result = widened<Halves>(load<typename W::Texels>(texels)) == 0 ? beneath : result;
   }
   store(target, result);
 }

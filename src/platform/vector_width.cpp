@@ -5,7 +5,7 @@
 namespace {
 
 VectorWidth detected() {
-#if defined(__x86_64__) || defined(__i386__)
+#ifdef VELMORA_AVX2
   if (__builtin_cpu_supports("avx2")) return VectorWidth::Avx2;
 #endif
   return VectorWidth::Baseline;

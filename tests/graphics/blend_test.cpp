@@ -92,14 +92,16 @@ void expectRowFollowsTheRules(SDL_Surface& image, const Settings& with) {
   }
 }
 
-/// Runs a test once with each build of the widest loops.
+/// Runs a test once with each build of the widest loops that this processor runs.
 class BlendInEachBuild : public testing::TestWithParam<VectorWidth> {
-  void SetUp() override { limitVectorWidth(GetParam()); }
-  void TearDown() override { limitVectorWidth(VectorWidth::Avx2); }
+  void SetUp() override {
+    limitVectorWidth(GetParam());
+    if (vectorWidth() != GetParam()) GTEST_SKIP() << "this processor does not run that build";
+  }
+  void TearDown() override { limitVectorWidth(kVectorWidths.back()); }
 };
 
-INSTANTIATE_TEST_SUITE_P(Builds, BlendInEachBuild,
-                         testing::Values(VectorWidth::Baseline, VectorWidth::Avx2),
+INSTANTIATE_TEST_SUITE_P(Builds, BlendInEachBuild, testing::ValuesIn(kVectorWidths),
                          [](const auto& build) {
                            return build.param == VectorWidth::Avx2 ? "Avx2" : "Baseline";
                          });
