@@ -1,9 +1,11 @@
 # Compiles the scripts of FIGHTER in the folder GAME with the program DRUNVIK, whose long trace goes
 # to the file LOG. Drunvik succeeds even when it drops lines, so the trace is searched for them.
+# A Drunvik built for another processor runs through EMULATOR, a command list that CMake puts in
+# front of the build's own commands but not of execute_process.
 
 set(image chars/${FIGHTER}/${FIGHTER}.bin)
 execute_process(
-  COMMAND ${DRUNVIK} ${FIGHTER} ${image}
+  COMMAND ${EMULATOR} ${DRUNVIK} ${FIGHTER} ${image}
   WORKING_DIRECTORY ${GAME}
   OUTPUT_FILE ${LOG}
   RESULT_VARIABLE status)

@@ -5,6 +5,8 @@ BUILD_PACKAGES=(g++ cmake ninja-build libsdl1.2-dev libsdl-image1.2-dev libsdl-m
 BENCH_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev liblua5.4-dev)
 FUZZ_PACKAGES=(clang libclang-rt-dev llvm)
 CHECK_PACKAGES=(clang-format xvfb xauth xdotool)
+# The cross build for arm64, which unpacks the arm64 libraries into a sysroot of its own.
+ARM64_PACKAGES=(cmake ninja-build g++-aarch64-linux-gnu qemu-user-static xvfb xauth xdotool)
 
 fail() {
   echo "$*" >&2

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Plays the built game in a real window with real key presses: from the title into a fight, back,
-# and out. Usage: xvfb-run window_test.sh <game folder>
+# and out. Usage: xvfb-run window_test.sh <game folder> [<command that runs the game>...]
 set -euo pipefail
+
+# What runs the game: nothing, or an emulator if it was built for another processor.
+built=$1
+runner=("${@:2}")
 
 readonly SCREENSHOT_BYTES=$((54 + 320 * 240 * 3))
 readonly PATIENCE=50
@@ -21,7 +25,7 @@ export ASAN_OPTIONS=exitcode=99:detect_leaks=0 UBSAN_OPTIONS=exitcode=99
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 
 start_game() {
-  "$PWD/Velmora" >"$scratch/output" 2>&1 &
+  "${runner[@]}" "$PWD/Velmora" >"$scratch/output" 2>&1 &
   game=$!
 }
 
@@ -63,7 +67,7 @@ shows_life_bar() {
 }
 
 folder="$scratch/ゲーム あ"
-cp -r "$1" "$folder"
+cp -r "$built" "$folder"
 cd "$folder"
 xdotool mousemove 160 120
 

@@ -1,6 +1,7 @@
 #include "controllers/general/clipboard_text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
@@ -28,6 +29,10 @@ std::string_view unescape(std::string_view piece) {
   return piece;
 }
 
+/// A NaN's sign is the processor's choice: x86-64 gives the NaNs that it makes one, and AArch64
+/// does not. So no NaN is written with its sign.
+double printable(float number) { return std::isnan(number) ? std::abs(number) : number; }
+
 /// Writes the first of `values`, which is then used up.
 bool appendNextValue(ClipboardText& text, char conversion, std::span<const vxParam>& values) {
   if (values.empty()) return text.append("NoParams");
@@ -40,7 +45,7 @@ bool appendNextValue(ClipboardText& text, char conversion, std::span<const vxPar
     case 'd': std::snprintf(digits, sizeof digits, "%d", value.toInt()); break;
     case 'x': std::snprintf(digits, sizeof digits, "%x", bits); break;
     case 'X': std::snprintf(digits, sizeof digits, "%X", bits); break;
-    default: std::snprintf(digits, sizeof digits, "%f", double{value.toFloat()}); break;
+    default: std::snprintf(digits, sizeof digits, "%f", printable(value.toFloat())); break;
   }
   return text.append(digits);
 }

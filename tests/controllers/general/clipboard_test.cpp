@@ -29,6 +29,12 @@ TEST(Clipboard, IsReplacedExtendedAndCleared) {
        {"DisplayToClipboard", "old stop"}});
 }
 
+TEST(Clipboard, WritesEveryNaNAlikeOnEveryProcessor) {
+  expectCases(
+      [](FightRig&) { return std::string(vxClipboard.view()); },
+      {{R"(DisplayToClipboard; text = "%f %f"; params = log(1, 1), -log(1, 1))", "nan nan"}});
+}
+
 TEST(Clipboard, ATextIsAppendedWholeOrNotAtAll) {
   expectCases([](FightRig&) { fillClipboard(std::string(4086, 'a')); },
               [](FightRig&) { return show(vxClipboard.view().size()); },
