@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <filesystem>
 #include <random>
 
@@ -62,6 +63,9 @@ class Running : public Task {
 };
 
 using Fight = Running<gmGameTaskGame>;
+
+/// A draw period that no play reaches.
+constexpr int kUndrawn = INT_MAX;
 
 /// The frames from the start of a fight until the fighters have control.
 constexpr int kIntroFrames = 150;
@@ -193,14 +197,17 @@ void playRound(const std::string& file) {
 
 void tourStates(const std::string& file) {
   constexpr int kHighestSampleState = 5100;
+  constexpr int kTurnFrames = 4;
   Fight fight(requestFight(file));
   fight.play(1, 1);
+  const auto [own, other] = fight.players;
   for (int state = 0; state <= kHighestSampleState && !fight.hasEnded(); ++state) {
-    if (!fight.players[0]->script->states.findControllers(state)) continue;
-    for (gmChara* fighter : fight.players) {
-      fighter->requestedStateNo = state;
-      fight.play(4, 4);
-    }
+    if (!own->script->states.findControllers(state)) continue;
+    // Drawing is slow, so each state is drawn once, as the fighter of `file` ends its turn in it.
+    own->requestedStateNo = state;
+    fight.play(kTurnFrames, kTurnFrames);
+    other->requestedStateNo = state;
+    fight.play(kTurnFrames, kUndrawn);
   }
 }
 
