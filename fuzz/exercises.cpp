@@ -5,6 +5,8 @@
 #include <climits>
 #include <filesystem>
 #include <random>
+#include <type_traits>
+#include <vector>
 
 #include "chara/chara.h"
 #include "converter/converter.h"
@@ -53,13 +55,41 @@ class Running : public Task {
     for (int frame = 1; frame <= frames && !ended_; ++frame) {
       mashers_.press();
       ended_ = Task::update(1) != 0;
-      if (frame % drawPeriod == 0) Task::draw(screenSurface());
+      if (frame % drawPeriod == 0) drawFrame();
     }
   }
 
  private:
+  // A picture may cover the screen, and a script may ask for any number of them, so a run draws no
+  // more than this many: a frame full of helpers, and half as much again. A frame that would pass
+  // the limit is left undrawn.
+  static constexpr size_t kPictureLimit = gmGameTaskGame::kMaxHelpers * 3 / 2;
+
+  void drawFrame() {
+    const size_t pictures = countPictures();
+    if (pictures > picturesLeft_) return;
+    picturesLeft_ -= pictures;
+    Task::draw(screenSurface());
+  }
+
+  /// The most pictures that the next draw shows. An object's shadow and reflection go with it, and
+  /// a trail shows up to one sample more than its length.
+  size_t countPictures() const {
+    size_t pictures = this->microTasks_.size();
+    if constexpr (std::is_same_v<Task, gmGameTaskGame>) {
+      std::vector<gmChara*> characters;
+      this->collectCharacters(characters);
+      for (const gmChara* character : characters) {
+        const gmAfterImageSettings& trail = character->afterImage;
+        if (trail.time != 0) pictures += static_cast<size_t>(trail.length) + 1;
+      }
+    }
+    return pictures;
+  }
+
   Mashers mashers_;
   bool ended_;
+  size_t picturesLeft_ = kPictureLimit;
 };
 
 using Fight = Running<gmGameTaskGame>;
