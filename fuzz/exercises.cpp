@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <filesystem>
 #include <random>
+#include <type_traits>
+#include <vector>
 
 #include "chara/chara.h"
 #include "converter/converter.h"
@@ -52,16 +55,47 @@ class Running : public Task {
     for (int frame = 1; frame <= frames && !ended_; ++frame) {
       mashers_.press();
       ended_ = Task::update(1) != 0;
-      if (frame % drawPeriod == 0) Task::draw(screenSurface());
+      if (frame % drawPeriod == 0) drawFrame();
     }
   }
 
  private:
+  // A picture may cover the screen, and a script may ask for any number of them, so a run draws no
+  // more than this many: a frame full of helpers, and half as much again. A frame that would pass
+  // the limit is left undrawn.
+  static constexpr size_t kPictureLimit = gmGameTaskGame::kMaxHelpers * 3 / 2;
+
+  void drawFrame() {
+    const size_t pictures = countPictures();
+    if (pictures > picturesLeft_) return;
+    picturesLeft_ -= pictures;
+    Task::draw(screenSurface());
+  }
+
+  /// The most pictures that the next draw shows. An object's shadow and reflection go with it, and
+  /// a trail shows up to one sample more than its length.
+  size_t countPictures() const {
+    size_t pictures = this->microTasks_.size();
+    if constexpr (std::is_same_v<Task, gmGameTaskGame>) {
+      std::vector<gmChara*> characters;
+      this->collectCharacters(characters);
+      for (const gmChara* character : characters) {
+        const gmAfterImageSettings& trail = character->afterImage;
+        if (trail.time != 0) pictures += static_cast<size_t>(trail.length) + 1;
+      }
+    }
+    return pictures;
+  }
+
   Mashers mashers_;
   bool ended_;
+  size_t picturesLeft_ = kPictureLimit;
 };
 
 using Fight = Running<gmGameTaskGame>;
+
+/// A draw period that no play reaches.
+constexpr int kUndrawn = INT_MAX;
 
 /// The frames from the start of a fight until the fighters have control.
 constexpr int kIntroFrames = 150;
@@ -193,14 +227,17 @@ void playRound(const std::string& file) {
 
 void tourStates(const std::string& file) {
   constexpr int kHighestSampleState = 5100;
+  constexpr int kTurnFrames = 4;
   Fight fight(requestFight(file));
   fight.play(1, 1);
+  const auto [own, other] = fight.players;
   for (int state = 0; state <= kHighestSampleState && !fight.hasEnded(); ++state) {
-    if (!fight.players[0]->script->states.findControllers(state)) continue;
-    for (gmChara* fighter : fight.players) {
-      fighter->requestedStateNo = state;
-      fight.play(4, 4);
-    }
+    if (!own->script->states.findControllers(state)) continue;
+    // Drawing is slow, so each state is drawn once, as the fighter of `file` ends its turn in it.
+    own->requestedStateNo = state;
+    fight.play(kTurnFrames, kTurnFrames);
+    other->requestedStateNo = state;
+    fight.play(kTurnFrames, kUndrawn);
   }
 }
 
