@@ -27,7 +27,7 @@ class ObjectGroups {
   }
 
   void noteFinished(const sMicroTask_Base* head, int id) {
-    forGroupsOf(head, id, [&](const Key& key) { --slots_[findSlot(key)].group.liveCount; });
+    forGroupsOf(head, id, [&](const Key& key) { --groups_[findSlot(key)].liveCount; });
   }
 
   int countLive(const sMicroTask_Base* head, int id) const { return find(head, id).liveCount; }
@@ -41,23 +41,25 @@ class ObjectGroups {
   /// since another character may be given its address.
   void dropFinished() {
     bool emptied = false;
-    for (Slot& slot : slots_) {
-      if (!slot.used) continue;
-      Group& group = slot.group;
+    for (size_t index = 0; index < keys_.size(); ++index) {
+      if (!isUsed(index)) continue;
+      Group& group = groups_[index];
       if (std::ssize(group.members) != group.liveCount) {
         std::erase_if(group.members, [](const T* object) { return object->isFinished(); });
       }
-      if (group.members.empty() || slot.key.first->isFinished()) {
-        slot.used = false;
+      if (group.members.empty() || keys_[index].first->isFinished()) {
+        keys_[index] = kFree;
         emptied = true;
       }
     }
-    if (emptied) refile();
+    if (emptied) refile(keys_.size());
   }
 
  private:
   /// A head and an id.
   using Key = std::pair<const sMicroTask_Base*, int>;
+  /// A free slot has no head, since an object without one is in no group.
+  static constexpr Key kFree{};
 
   struct Group {
     std::vector<T*> members;
@@ -65,11 +67,11 @@ class ObjectGroups {
   };
 
   // The groups lie in one open table rather than in nodes of their own: a swarm of helpers asks
-  // for its groups in every frame, and each node on the way would be another cache miss.
+  // for its groups in every frame, and each node on the way would be another cache miss. For the
+  // same reason the keys lie apart from the groups, four to a line, and a search reads only them.
   struct Slot {
-    Key key{};
+    Key key;
     Group group;
-    bool used = false;
   };
 
   static constexpr size_t kFirstSlots = 16;
@@ -87,61 +89,62 @@ class ObjectGroups {
     const uint64_t mixed =
         (reinterpret_cast<uintptr_t>(key.first) ^ (static_cast<uint64_t>(key.second) * kSpread)) *
         kSpread;
-    return static_cast<size_t>(mixed >> (64 - std::countr_zero(slots_.size())));
+    return static_cast<size_t>(mixed >> (64 - std::countr_zero(keys_.size())));
   }
+
+  bool isUsed(size_t index) const { return keys_[index] != kFree; }
 
   /// The slot of `key`, or the free one at which it would go. The table is never full.
   size_t findSlot(const Key& key) const {
-    const size_t mask = slots_.size() - 1;
+    const size_t mask = keys_.size() - 1;
     size_t index = startOf(key);
-    while (slots_[index].used && slots_[index].key != key) index = (index + 1) & mask;
+    while (isUsed(index) && keys_[index] != key) index = (index + 1) & mask;
     return index;
   }
 
   const Group& find(const sMicroTask_Base* head, int id) const {
     static const Group kNone;
-    if (slots_.empty()) return kNone;
-    const Slot& slot = slots_[findSlot({head, id})];
-    return slot.used ? slot.group : kNone;
+    if (keys_.empty()) return kNone;
+    const size_t index = findSlot({head, id});
+    return isUsed(index) ? groups_[index] : kNone;
   }
 
   Group& findOrAdd(const Key& key) {
     // At most half full, so that a search ends soon.
-    if ((usedCount_ + 1) * 2 > slots_.size()) grow();
-    Slot& slot = slots_[findSlot(key)];
-    if (!slot.used) {
-      slot = {.key = key, .group = {}, .used = true};
+    if ((usedCount_ + 1) * 2 > keys_.size()) grow();
+    const size_t index = findSlot(key);
+    if (!isUsed(index)) {
+      keys_[index] = key;
+      groups_[index] = {};
       ++usedCount_;
     }
-    return slot.group;
+    return groups_[index];
   }
 
-  void grow() {
-    std::vector<Slot> old = std::exchange(slots_, {});
-    slots_.resize(old.empty() ? kFirstSlots : old.size() * 2);
-    usedCount_ = 0;
-    for (Slot& slot : old) {
-      if (slot.used) place(std::move(slot));
-    }
-  }
+  void grow() { refile(keys_.empty() ? kFirstSlots : keys_.size() * 2); }
 
-  /// Files the groups that are left again, since a search stops at the first free slot.
-  void refile() {
-    for (Slot& slot : slots_) {
-      if (slot.used) spare_.push_back(std::move(slot));
-      slot = {};
+  /// Files the groups that are left again in `size` slots, since a search stops at the first free
+  /// slot.
+  void refile(size_t size) {
+    for (size_t index = 0; index < keys_.size(); ++index) {
+      if (!isUsed(index)) continue;
+      spare_.push_back({.key = keys_[index], .group = std::move(groups_[index])});
     }
+    keys_.assign(size, kFree);
+    groups_.assign(size, Group{});
     usedCount_ = 0;
-    for (Slot& slot : spare_) place(std::move(slot));
+    for (Slot& slot : spare_) {
+      const size_t index = findSlot(slot.key);
+      keys_[index] = slot.key;
+      groups_[index] = std::move(slot.group);
+      ++usedCount_;
+    }
     spare_.clear();
   }
 
-  void place(Slot&& slot) {
-    slots_[findSlot(slot.key)] = std::move(slot);
-    ++usedCount_;
-  }
-
-  std::vector<Slot> slots_;
+  std::vector<Key> keys_;
+  /// Beside `keys_`; a free slot's group means nothing.
+  std::vector<Group> groups_;
   size_t usedCount_ = 0;
   /// Where `refile` keeps the groups for a moment; it keeps its capacity.
   std::vector<Slot> spare_;
