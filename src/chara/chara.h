@@ -192,25 +192,30 @@ class gmChara : public sMicroTask_Base, public LineHandler, public ShadowCaster 
   void setAngleXScale(float scale) { angleDraw.xscale = scale; }
   void setAngleYScale(float scale) { angleDraw.yscale = scale; }
 
-  // The package, which a fighter shares with its helpers. What was not loaded is null.
-  std::shared_ptr<sDefMap> defMap = std::make_shared<sDefMap>();
-  gmSpriteArchive* spriteArchive = nullptr;
-  gmAir* animSet = nullptr;
-  gmSoundArchive* soundArchive = nullptr;
-  gmCommand* commandSet = nullptr;
-  vxScript* script = nullptr;
+  // What a frame reads and writes comes first, in the order in which it is used, so that a swarm
+  // of helpers, which is bound by waiting for memory, fetches few lines of each. The fight
+  // fetches this much of the next object ahead; see `kLeadingBytes`.
 
-  /// A fighter's comes from the fight, a helper's from the script that spawned it.
-  int id = 0;
-  std::string name;
-  std::string displayName;
-  std::string author;
-  /// Chooses the palette file; `load` picks another if there is none of that number.
-  int paletteNo = 1;
+  vxScript* script = nullptr;
+  gmCommand* commandSet = nullptr;
+  // From the stage, as are the shadow's settings and a few below.
+  gmStage* stage = nullptr;
+  float groundLine = 0;
   /// 0 for player 1 and its helpers, 1 for player 2.
   int playerIndex = 0;
   /// `playerIndex` + 1, from the round's start.
   int teamSide = 0;
+  /// `AssertSpecialFlags`. They last until a script replaces them.
+  int assertSpecialFlags = 0;
+
+  int hitPauseTime = 0;
+  /// Frames for which the character may still act during a SuperPause, and during a Pause.
+  int superMoveTime = 0;
+  int pauseMoveTime = 0;
+  /// Set by a hit during a pause: the current state runs regardless, until it asks for a change.
+  bool stepInPause = false;
+  /// Whether hits are refused during the SuperPause that this character started.
+  bool superPauseUnhittable = false;
 
   int stateNo = 0;
   int prevStateNo = 0;
@@ -225,16 +230,6 @@ class gmChara : public sMicroTask_Base, public LineHandler, public ShadowCaster 
   bool ctrl = true;
   /// Whether commands are matched and `kStateCommands` runs.
   bool keyCtrl = true;
-  /// The commands completed in this frame. The names belong to `commandSet`.
-  std::vector<std::string_view> activeCommands;
-  /// `AssertSpecialFlags`. They last until a script replaces them.
-  int assertSpecialFlags = 0;
-
-  vxEnv env;
-  Variables var;
-  Variables fVar;
-  Variables sysVar;
-  Variables sysFVar;
 
   int life = kDefaultLife;
   int lifeMax = kDefaultLife;
@@ -242,20 +237,6 @@ class gmChara : public sMicroTask_Base, public LineHandler, public ShadowCaster 
   int powerMax = kDefaultPowerMax;
   float attackMul = 1;
   float defenceMul = 1;
-  gmHitDef hitState;
-  /// The last attack that the character added to the fight's list, for as long as it is there.
-  std::weak_ptr<gmHitDef> latestAttack;
-  int hitCount = 0;
-  int uniqHitCount = 0;
-
-  int hitPauseTime = 0;
-  /// Frames for which the character may still act during a SuperPause, and during a Pause.
-  int superMoveTime = 0;
-  int pauseMoveTime = 0;
-  /// Set by a hit during a pause: the current state runs regardless, until it asks for a change.
-  bool stepInPause = false;
-  /// Whether hits are refused during the SuperPause that this character started.
-  bool superPauseUnhittable = false;
 
   /// Its y is measured from the ground line, and is negative above it.
   sVECTOR pos{0, 0, 1};
@@ -286,18 +267,9 @@ class gmChara : public sMicroTask_Base, public LineHandler, public ShadowCaster 
   bool moveCameraX = true;
   bool moveCameraY = true;
 
-  // From the stage, as are the shadow's settings.
-  gmStage* stage = nullptr;
-  float groundLine = 0;
-  int reflectionIntensity = 0;
-  float startX = 0;
-  int startFacing = 1;
-  bool autoTurn = true;
-
   std::optional<gmAirPlayer> animPlayer;
   sVECTOR drawOffset;
   AngleDraw angleDraw;
-  gmAfterImageSettings afterImage;
   /// The three settings below are in force while this is not 0.
   int transTime = 0;
   BlendMode transMode = BLEND_COPY;
@@ -306,6 +278,43 @@ class gmChara : public sMicroTask_Base, public LineHandler, public ShadowCaster 
   /// From the frame's sprite, and from its collision boxes, to the stage.
   sMATRIX drawMatrix;
   sMATRIX clsnMatrix;
+  gmAfterImageSettings afterImage;
+
+  vxEnv env;
+
+  // The package, which a fighter shares with its helpers. What was not loaded is null.
+  std::shared_ptr<sDefMap> defMap = std::make_shared<sDefMap>();
+  gmSpriteArchive* spriteArchive = nullptr;
+  gmAir* animSet = nullptr;
+  gmSoundArchive* soundArchive = nullptr;
+
+  /// A fighter's comes from the fight, a helper's from the script that spawned it.
+  int id = 0;
+  std::string name;
+  std::string displayName;
+  std::string author;
+  /// Chooses the palette file; `load` picks another if there is none of that number.
+  int paletteNo = 1;
+
+  /// The commands completed in this frame. The names belong to `commandSet`.
+  std::vector<std::string_view> activeCommands;
+
+  Variables var;
+  Variables fVar;
+  Variables sysVar;
+  Variables sysFVar;
+
+  gmHitDef hitState;
+  /// The last attack that the character added to the fight's list, for as long as it is there.
+  std::weak_ptr<gmHitDef> latestAttack;
+  int hitCount = 0;
+  int uniqHitCount = 0;
+
+  // From the stage too.
+  int reflectionIntensity = 0;
+  float startX = 0;
+  int startFacing = 1;
+  bool autoTurn = true;
 
  private:
   explicit gmChara(MicroTaskKind kind);
