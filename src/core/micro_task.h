@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -93,3 +94,18 @@ class sMicroTask_Base {
   int priority_ = kDefaultPriority;
   std::shared_ptr<const void> lifetime_ = std::make_shared<char>();
 };
+
+/// How much of an object its update reads first. Objects keep their per-frame fields up front.
+constexpr size_t kLeadingBytes = 1024;
+
+/// Asks for the start of `task` to be brought into the cache, without waiting for it. With many
+/// objects a frame is bound by waiting for memory; fetching the next one while this one is updated
+/// hides most of that wait.
+inline void prefetchLeading(const sMicroTask_Base& task) {
+  constexpr size_t kCacheLine = 64;
+  const auto* bytes = reinterpret_cast<const char*>(&task);
+  // The object need not start on a line, so the line that holds its last leading byte counts too.
+  for (size_t offset = 0; offset <= kLeadingBytes; offset += kCacheLine) {
+    __builtin_prefetch(bytes + offset);
+  }
+}

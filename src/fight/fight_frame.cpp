@@ -23,6 +23,13 @@ CameraSubject cameraSubjectOf(const gmChara& fighter) {
           .followY = unrestricted || fighter.moveCameraY};
 }
 
+/// Asks for what the hit pass reads first of an attack, without waiting for it: its claim, and
+/// whom it may hit.
+void prefetchAttack(const gmHitDef& attack) {
+  __builtin_prefetch(&attack.retired);
+  __builtin_prefetch(&attack.affectTeam);
+}
+
 int leaveFight() {
   setNextTask(TaskKind::Title, toCode(screenAfterFight(getGameMode())));
   return kTaskEnded;
@@ -35,8 +42,7 @@ int gmGameTaskGame::update(int arg) {
 
   stage_->updateCamera(std::array{cameraSubjectOf(*players[0]), cameraSubjectOf(*players[1])});
   resolveHits();
-  // No object of a fight ends the task, so their results carry nothing.
-  for (const auto& object : microTasks_) object->update(arg);
+  updateObjects(arg);
   if (!stepRound()) return leaveFight();
 
   if (pauseKind == PauseKind::None) gameTime = wrapAdd(gameTime, 1);
@@ -47,6 +53,15 @@ int gmGameTaskGame::update(int arg) {
   return 0;
 }
 
+// No object of a fight ends the task, so their results carry nothing.
+void gmGameTaskGame::updateObjects(int arg) {
+  const size_t count = microTasks_.size();
+  for (size_t index = 0; index < count; ++index) {
+    if (index + 1 < count) prefetchLeading(*microTasks_[index + 1]);
+    microTasks_[index]->update(arg);
+  }
+}
+
 void gmGameTaskGame::resolveHits() {
   if (hitDefs.empty()) return;
   gatherDefenders();
@@ -54,6 +69,8 @@ void gmGameTaskGame::resolveHits() {
   // A hit can run scripts at once. What they append to the list waits for the next pass.
   const size_t count = hitDefs.size();
   for (size_t index = 0; index < count; ++index) {
+    // A swarm's attacks lie far apart; the next is fetched while this one is tried.
+    if (index + 1 < count) prefetchAttack(*hitDefs[index + 1]);
     gmHitDef& attack = *hitDefs[index];
     const gmChara* attacker = attack.owner.live();
     if (!attacker) attack.retired = true;

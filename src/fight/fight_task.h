@@ -168,6 +168,7 @@ class gmGameTaskGame : public gmGameTask, private StageHost {
   bool hidesBackground() const override;
   bool hidesForeground() const override;
 
+  void updateObjects(int arg);
   void gatherDefenders();
   void mergePendingTasks();
   void sweepFinishedObjects();
