@@ -197,17 +197,21 @@ struct gmHitDef : AttackClaim, HitDefParams, ReceivedHit {
   /// Whether the immunities that are in force refuse `attack`.
   bool isImmuneTo(const HitDefParams& attack) const;
 
+  // Every frame counts these, as it counts the get-hit times at the end of `ReceivedHit`, so they
+  // lie together with those.
+
   /// Frames since the character's own attack made contact, counted from 1; 0 without contact.
   int moveContact = 0;
   int moveGuarded = 0;
   int moveHit = 0;
+  /// Both slots of `notHitBy` are in force while this is not 0.
+  int notHitByTime = 0;
+
   /// An enemy this near may start to guard.
   float attackDist = NO_ATTACK_DIST;
   /// One for every hit or guard landed, oldest first.
   std::vector<TargetMark> targets;
 
-  /// Both slots are in force while this is not 0.
-  int notHitByTime = 0;
   std::array<NotHitBySlot, 2> notHitBy;
   std::array<HitOverride, 8> overrides;
 };
