@@ -72,8 +72,7 @@ class Running : public Task {
     Task::draw(screenSurface());
   }
 
-  /// The most pictures that the next draw shows. An object's shadow and reflection go with it, and
-  /// a trail shows up to one sample more than its length.
+  /// The most pictures that the next draw shows. An object's shadow and reflection go with it.
   size_t countPictures() const {
     size_t pictures = this->microTasks_.size();
     if constexpr (std::is_same_v<Task, gmGameTaskGame>) {
@@ -81,7 +80,7 @@ class Running : public Task {
       this->collectCharacters(characters);
       for (const gmChara* character : characters) {
         const gmAfterImageSettings& trail = character->afterImage;
-        if (trail.time != 0) pictures += static_cast<size_t>(trail.length) + 1;
+        if (trail.time != 0) pictures += static_cast<size_t>(trail.drawnSamples());
       }
     }
     return pictures;

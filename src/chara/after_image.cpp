@@ -114,7 +114,7 @@ void AfterImageTrail::draw(const gmAfterImageSettings& settings) {
   setBlendMode(settings.blendMode, settings.alphaDest, settings.alphaSource);
   // Every sample fades alike, so the arithmetic is done once for each value of a channel.
   std::optional<FadeTable> fading;
-  for (int64_t gaps = settings.length / settings.frameGap + int64_t{1}; gaps > 0; --gaps) {
+  for (int64_t gaps = settings.drawnSamples(); gaps > 0; --gaps) {
     const size_t age = static_cast<size_t>(gaps * settings.frameGap) % kRingSize;
     const size_t slot = (next_ + kRingSize - age) % kRingSize;
     if (slot >= ring_.size() || !ring_[slot].sprite) continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -42,6 +43,10 @@ struct gmAfterImageSettings {
   BlendMode blendMode = BLEND_COPY;
   int alphaSource = 0;
   int alphaDest = 0;
+
+  /// How many samples a draw shows at most: the newest and every `frameGap`-th before it, as far
+  /// back as `length` reaches.
+  int64_t drawnSamples() const { return std::max(length / frameGap + int64_t{1}, int64_t{0}); }
 };
 
 /// The colours of a new sample of a sprite that has the colours `input`.
