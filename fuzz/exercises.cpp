@@ -60,9 +60,9 @@ class Running : public Task {
   }
 
  private:
-  // A picture may cover the screen, and a script may ask for any number of them, so a run draws no
-  // more than this many: a frame full of helpers, and half as much again. A frame that would pass
-  // the limit is left undrawn.
+  // A picture may cover the screen, and a fight may show thousands of them, so a run draws no more
+  // than this many: a side full of helpers, and half as much again. A frame that would pass the
+  // limit is left undrawn.
   static constexpr size_t kPictureLimit = gmGameTaskGame::kMaxHelpers * 3 / 2;
 
   void drawFrame() {

@@ -144,6 +144,10 @@ std::unique_ptr<Explod> makeSystemExplod(gmChara& creator, const sVECTOR& offset
   return explod;
 }
 
+bool hasRoomForExplod(const gmChara& spawner) {
+  return getCurrentFight()->hasRoomFor(TASK_EXPLOD, spawner.playerIndex);
+}
+
 void addToFight(std::unique_ptr<Explod> explod) {
   explod->updateTransform();
   getCurrentFight()->addObject(std::move(explod));

@@ -75,5 +75,9 @@ class Explod : public SpawnedAnimation, public ShadowCaster {
 /// over it, through hit pauses and SuperPauses. The caller has yet to `play` an action on it.
 std::unique_ptr<Explod> makeSystemExplod(gmChara& creator, const sVECTOR& offset);
 
-/// Hands an explod whose members are all filled in to the running fight.
+/// Whether the side of `spawner` has room in the running fight for one more explod.
+bool hasRoomForExplod(const gmChara& spawner);
+
+/// Hands an explod whose members are all filled in to the running fight, which discards it if its
+/// side has no room.
 void addToFight(std::unique_ptr<Explod> explod);

@@ -93,10 +93,13 @@ void Impact::playSound(bool common, const std::array<int, 2>& sound) const {
   }
 }
 
-// The spark belongs to the defender, but takes its art, facing and height from the attacker.
+// The spark belongs to the defender, but takes its art, facing and height from the attacker, and
+// the attacker's side makes room for it: the side that lands the hits pays for them, and a side
+// that is out of room never keeps its opponent's sparks from showing.
 void Impact::addSpark(bool common, int action, float x) const {
-  if (action < 0) return;
+  if (action < 0 || !hasRoomForExplod(attacker_)) return;
   auto spark = std::make_unique<Explod>(&defender_);
+  spark->side = attacker_.playerIndex;
   spark->spriteArchive = attacker_.spriteArchive;
   spark->animSet = attacker_.animSet;
   if (common) spark->useCommonEffects();

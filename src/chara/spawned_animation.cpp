@@ -9,7 +9,8 @@ SpawnedAnimation::SpawnedAnimation(MicroTaskKind kind, gmChara* creator)
       stage(creator->stage),
       spriteArchive(creator->spriteArchive),
       animSet(creator->animSet),
-      groundLine(creator->groundLine) {
+      groundLine(creator->groundLine),
+      side(creator->playerIndex) {
   owner = creator;
   root = creator->root;
 }

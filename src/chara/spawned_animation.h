@@ -47,6 +47,8 @@ class SpawnedAnimation : public sMicroTask_Base {
 
   float groundLine = 0;
   sMATRIX transform;
+  /// The side whose room in the fight it takes: its creator's, unless the creator says otherwise.
+  int side = 0;
 
  protected:
   SpawnedAnimation(MicroTaskKind kind, gmChara* creator);

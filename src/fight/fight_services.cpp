@@ -1,3 +1,5 @@
+#include <cstddef>
+#include <cstdint>
 #include <utility>
 
 #include "chara/chara.h"
@@ -6,6 +8,17 @@
 #include "fight/fight_task.h"
 
 namespace {
+
+constexpr size_t kUnbounded = SIZE_MAX;
+
+constexpr size_t boundOf(MicroTaskKind kind) {
+  switch (kind) {
+    case TASK_HELPER: return gmGameTaskGame::kMaxHelpers;
+    case TASK_PROJECTILE: return gmGameTaskGame::kMaxProjectiles;
+    case TASK_EXPLOD: return gmGameTaskGame::kMaxExplods;
+    default: return kUnbounded;
+  }
+}
 
 template <typename T>
 void finishListed(std::span<T* const> objects) {
@@ -16,13 +29,22 @@ void finishListed(std::span<T* const> objects) {
 
 }  // namespace
 
-void gmGameTaskGame::addObject(std::unique_ptr<sMicroTask_Base> object) {
+bool gmGameTaskGame::addObject(std::unique_ptr<sMicroTask_Base> object) {
+  const MicroTaskKind kind = object->getKind();
+  if (boundOf(kind) != kUnbounded && !hasRoomFor(kind, ObjectIndex::sideOf(*object))) {
+    return false;
+  }
   object->pending = true;
   index_.add(*pendingTasks_.emplace_back(std::move(object)));
+  return true;
 }
 
-void gmGameTaskGame::addHelper(std::unique_ptr<gmChara> helper) {
-  if (hasRoomForHelper()) addObject(std::move(helper));
+bool gmGameTaskGame::addHelper(std::unique_ptr<gmChara> helper) {
+  return addObject(std::move(helper));
+}
+
+bool gmGameTaskGame::hasRoomFor(MicroTaskKind kind, int side) const {
+  return index_.heldBy(side, kind) < boundOf(kind);
 }
 
 void gmGameTaskGame::removeObjects(RemoveSelector selector, const gmChara& owner, int id) {

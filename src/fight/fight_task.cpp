@@ -44,7 +44,7 @@ bool isBackgroundPaused() { return currentFight && currentFight->bgPaused; }
 
 gmGameTaskGame::gmGameTaskGame() {
   sortedDraw_ = true;
-  defenders_.reserve(players.size() + kMaxHelpers);
+  defenders_.reserve(players.size() * (1 + kMaxHelpers));
   for (std::vector<gmChara*>& opponents : opponents_) opponents.reserve(defenders_.capacity());
 }
 

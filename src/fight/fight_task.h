@@ -37,8 +37,14 @@ class gmGameTaskGame : public gmGameTask, private StageHost {
 
   static constexpr int kRoundTicks = 3600;
   static constexpr int kFirstPlayerId = 32;
-  /// Finished helpers count too, or a helper that spawns its successor would never end a frame.
+
+  // What one side, its fighter and the fighter's helpers, may hold at once of each kind of object
+  // that scripts spawn. A side's own effects and hit sparks count against it alone, so one that
+  // spawns without end never takes the other's room. Finished objects count until they are deleted
+  // at the end of their frame, or a helper that spawns its successor would never end a frame.
   static constexpr size_t kMaxHelpers = 1024;
+  static constexpr size_t kMaxExplods = 1024;
+  static constexpr size_t kMaxProjectiles = 1024;
 
   gmGameTaskGame();
   ~gmGameTaskGame() override;
@@ -62,11 +68,12 @@ class gmGameTaskGame : public gmGameTask, private StageHost {
 
   // Spawning and removing.
 
-  /// The object has its first update at the end of this frame.
-  void addObject(std::unique_ptr<sMicroTask_Base> object);
-  bool hasRoomForHelper() const { return index_.helpers.size() < kMaxHelpers; }
-  /// Like `addObject`, but a helper for which there is no room is discarded.
-  void addHelper(std::unique_ptr<gmChara> helper);
+  /// The object has its first update at the end of this frame. A helper, projectile or explod for
+  /// which its side has no room is discarded; the result says whether the object was taken.
+  bool addObject(std::unique_ptr<sMicroTask_Base> object);
+  bool addHelper(std::unique_ptr<gmChara> helper);
+  /// Whether side 0 or 1 may spawn one more object of this kind. Any other kind has no bound.
+  bool hasRoomFor(MicroTaskKind kind, int side) const;
   /// Finishes the objects with this id, except pending ones and the engine's own explods.
   void removeObjects(RemoveSelector selector, const gmChara& owner, int id);
   /// For the family's explods with this id. `kAnyId` takes in the engine's own explods too.

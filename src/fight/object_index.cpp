@@ -1,6 +1,7 @@
 #include "fight/object_index.h"
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "chara/chara.h"
@@ -28,12 +29,35 @@ void forEachFiling(ObjectIndex& index, sMicroTask_Base& object, Visit visit) {
   }
 }
 
+/// The place in a tally of a kind that sides hold a bounded number of.
+std::optional<size_t> tallySlotOf(MicroTaskKind kind) {
+  if (kind != TASK_HELPER && kind != TASK_PROJECTILE && kind != TASK_EXPLOD) return std::nullopt;
+  return kind - TASK_HELPER;
+}
+
 }  // namespace
+
+int ObjectIndex::sideOf(const sMicroTask_Base& object) {
+  if (object.getKind() == TASK_HELPER) return static_cast<const gmChara&>(object).playerIndex;
+  return static_cast<const SpawnedAnimation&>(object).side;
+}
+
+size_t* ObjectIndex::placeIn(Tally& tally, const sMicroTask_Base& object) {
+  const auto slot = tallySlotOf(object.getKind());
+  return slot ? &tally.at(static_cast<size_t>(sideOf(object))).at(*slot) : nullptr;
+}
+
+size_t ObjectIndex::heldBy(int side, MicroTaskKind kind) const {
+  const auto slot = tallySlotOf(kind);
+  return slot ? held_.at(static_cast<size_t>(side)).at(*slot) : 0;
+}
 
 void ObjectIndex::add(sMicroTask_Base& object) {
   if (object.getKind() == TASK_PLAYER) fighters.push_back(static_cast<gmChara*>(&object));
   if (object.getKind() == TASK_HELPER) helpers.push_back(static_cast<gmChara*>(&object));
+  if (size_t* const held = placeIn(held_, object)) ++*held;
   if (object.isFinished()) {
+    if (size_t* const leaving = placeIn(leaving_, object)) ++*leaving;
     hasFinished_ = true;
     return;
   }
@@ -43,6 +67,7 @@ void ObjectIndex::add(sMicroTask_Base& object) {
   });
   object.onFinish = [this, &object] {
     hasFinished_ = true;
+    if (size_t* const leaving = placeIn(leaving_, object)) ++*leaving;
     forEachFiling(*this, object,
                   [](auto& groups, auto head, int id, auto&) { groups.noteFinished(head, id); });
   };
@@ -50,6 +75,12 @@ void ObjectIndex::add(sMicroTask_Base& object) {
 
 void ObjectIndex::dropFinished() {
   if (!std::exchange(hasFinished_, false)) return;
+  for (size_t side = 0; side < held_.size(); ++side) {
+    for (size_t kind = 0; kind < held_[side].size(); ++kind) {
+      held_[side][kind] -= leaving_[side][kind];
+    }
+  }
+  leaving_ = {};
   std::erase_if(fighters, std::mem_fn(&gmChara::isFinished));
   std::erase_if(helpers, std::mem_fn(&gmChara::isFinished));
   familyHelpers.dropFinished();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <vector>
 
 #include "fight/object_groups.h"
@@ -21,6 +23,12 @@ struct ObjectIndex {
   /// Whether any object has finished since the last `dropFinished`.
   bool hasFinished() const { return hasFinished_; }
 
+  /// The helpers, projectiles or explods whose room is side 0's or 1's: listed or pending, and
+  /// finished or not, until `dropFinished`. Of any other kind, none.
+  size_t heldBy(int side, MicroTaskKind kind) const;
+  /// The side whose room a helper, projectile or explod takes.
+  static int sideOf(const sMicroTask_Base& object);
+
   // In the order of joining, with those that have finished in this frame.
   std::vector<gmChara*> fighters;
   std::vector<gmChara*> helpers;
@@ -33,7 +41,15 @@ struct ObjectIndex {
   ObjectGroups<Explod> ownExplods;
 
  private:
+  /// Helpers, projectiles and explods, by side.
+  using Tally = std::array<std::array<size_t, 3>, 2>;
+  /// The place in a `Tally` of an object's side and kind; none for the kinds that have no bound.
+  static size_t* placeIn(Tally& tally, const sMicroTask_Base& object);
+
   // A frame in which nothing finished leaves every list as it was, and a crowd of helpers would
   // pay for looking through them all.
   bool hasFinished_ = false;
+  Tally held_{};
+  /// Those of `held_` that have finished since the last `dropFinished`.
+  Tally leaving_{};
 };

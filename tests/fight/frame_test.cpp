@@ -77,14 +77,15 @@ TEST_F(FightFrame, OnlyTheFinishedAreDeleted) {
   EXPECT_EQ(child.get()->getParent(), nullptr);
 }
 
-TEST_F(FightFrame, FinishedHelpersTakeUpRoomUntilTheyAreDeleted) {
+TEST_F(FightFrame, FinishedHelpersTakeUpTheirSidesRoomUntilTheyAreDeleted) {
   for (size_t count = 0; count < gmGameTaskGame::kMaxHelpers; ++count) {
     spawnHelper(p1()).finish();
   }
-  fight().addHelper(p2().createHelper());
-  EXPECT_EQ(fight().countHelpers(p2(), kAnyId), 0);
+  EXPECT_FALSE(fight().addHelper(p1().createHelper()));
+  EXPECT_TRUE(fight().addHelper(p2().createHelper()));
+  EXPECT_EQ(fight().countHelpers(p2(), kAnyId), 1);
   step();
-  EXPECT_TRUE(fight().hasRoomForHelper());
+  EXPECT_TRUE(fight().hasRoomFor(TASK_HELPER, p1().playerIndex));
 }
 
 TEST_F(FightFrame, AnAttackWaitsForContactThenHitsEveryoneItTouchesOnce) {

@@ -60,7 +60,9 @@ void FightRig::draw() {
 }
 
 gmChara& FightRig::spawnHelper(gmChara& parent, int stateNo, int id) {
-  if (!fight_->hasRoomForHelper()) throw std::runtime_error("No room for a helper");
+  if (!fight_->hasRoomFor(TASK_HELPER, parent.playerIndex)) {
+    throw std::runtime_error("No room for a helper");
+  }
   std::unique_ptr<gmChara> made = parent.createHelper();
   gmChara& helper = *made;
   helper.id = id;

@@ -24,9 +24,11 @@ std::unique_ptr<Explod> makeCommonEffect(gmChara& creator, int action, const sVE
 }  // namespace
 
 int ctrlGameMakeAnim(vxEnv* env) {
+  gmChara& self = *env->getSelf();
+  if (!hasRoomForExplod(self)) return kContinue;
   const vxParams& params = env->params;
-  auto effect = makeCommonEffect(*env->getSelf(), params.valueOr(Param::Value, 0),
-                                 params.vectorOr(Param::Pos, {}));
+  auto effect =
+      makeCommonEffect(self, params.valueOr(Param::Value, 0), params.vectorOr(Param::Pos, {}));
   const int spread = params.valueOr(Param::Random, 0);
   effect->scatter(spread, spread);
   if (params.valueOr(Param::Under, false)) effect->setPriority(kUnderPriority);
@@ -34,8 +36,10 @@ int ctrlGameMakeAnim(vxEnv* env) {
   return kContinue;
 }
 
+// With room for one puff, the second is left out.
 int ctrlMakeDust(vxEnv* env) {
   gmChara& self = *env->getSelf();
+  if (!hasRoomForExplod(self)) return kContinue;
   sVECTOR offset = env->params.vectorOr(Param::Pos, {});
   addToFight(makeCommonEffect(self, kDustAction, offset));
   if (env->params.read(Param::Pos2, offset.x, offset.y)) {

@@ -92,6 +92,7 @@ int ctrlExplod(vxEnv* env) {
   }
 
   gmChara& self = *env->getSelf();
+  if (!hasRoomForExplod(self)) return kContinue;
   auto explod = std::make_unique<Explod>(&self);
   explod->play(*action);
   explod->id = params.valueOr(Param::Id, 0);

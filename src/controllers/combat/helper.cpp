@@ -83,10 +83,10 @@ std::string readName(const vxEnv* env) {
 // `helpertype`, `ownpal` and the sizes that are not in `kSizes` have no effect.
 int ctrlHelper(vxEnv* env) {
   gmGameTaskGame& fight = *getCurrentFight();
-  if (!fight.hasRoomForHelper()) return kContinue;
+  gmChara& parent = *env->getSelf();
+  if (!fight.hasRoomFor(TASK_HELPER, parent.playerIndex)) return kContinue;
 
   const vxParams& params = env->params;
-  gmChara& parent = *env->getSelf();
   auto helper = parent.createHelper();
   helper->name = readName(env);
   helper->id = params.valueOr(Param::Id, 0);

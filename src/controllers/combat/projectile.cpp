@@ -39,6 +39,8 @@ void readContactSettings(gmProjectile& projectile, const vxParams& params) {
 int ctrlProjectile(vxEnv* env) {
   const vxParams& params = env->params;
   gmChara& self = *env->getSelf();
+  gmGameTaskGame& fight = *getCurrentFight();
+  if (!fight.hasRoomFor(TASK_PROJECTILE, self.playerIndex)) return kContinue;
   auto projectile = std::make_unique<gmProjectile>(&self);
   projectile->projId = params.valueOr(Param::ProjId, 0);
   projectile->projAnim = params.valueOr(Param::ProjAnim, 0);
@@ -58,6 +60,6 @@ int ctrlProjectile(vxEnv* env) {
 
   // With the update that every new object gets, it has taken two steps when it is first drawn.
   projectile->update(0);
-  getCurrentFight()->addObject(std::move(projectile));
+  fight.addObject(std::move(projectile));
   return kContinue;
 }

@@ -19,7 +19,7 @@ void showSuperPauseEffect(gmChara& self, const vxParams& params) {
   int action = kDefaultSuperPauseAction;
   ResourceSource source = ResourceSource::Common;
   params.read(Param::Anim, action, source);
-  if (action < 0) return;
+  if (action < 0 || !hasRoomForExplod(self)) return;
 
   auto effect = makeSystemExplod(self, params.vectorOr(Param::Pos, {}));
   if (source != ResourceSource::Own) effect->useCommonEffects();

@@ -21,8 +21,8 @@ CombatRig::CombatRig(const std::vector<std::string>& moves, FightSetup setup)
   step();
 }
 
-void CombatRig::land(int move) {
-  play(move);
+void CombatRig::land(int move, gmChara& chara) {
+  play(move, chara);
   step();
 }
 

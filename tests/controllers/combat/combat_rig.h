@@ -21,7 +21,8 @@ class CombatRig : public FightRig {
   void play(int move) { play(move, p1()); }
   void play(int move, gmChara& chara) { enterState(chara, kFirstMove + move); }
   /// Also runs the frame in which the move's attack lands.
-  void land(int move);
+  void land(int move) { land(move, p1()); }
+  void land(int move, gmChara& chara);
 
   /// Those of player 1's family.
   std::vector<Explod*> explods(int id = kAnyId);
