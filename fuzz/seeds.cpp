@@ -8,6 +8,22 @@ namespace {
 constexpr size_t kLongestSeed = 16'384;
 constexpr int kMadeUpStateCount = 400;
 
+/// Helpers that spawn helpers, explods and projectiles that never end, which fills a side's room in
+/// its first frame and tries for more in every frame after.
+constexpr const char* kEndlessSpawner = R"([Statedef 0]
+[State 0]
+type = Helper
+trigger1 = 1
+[State 0]
+type = Explod
+trigger1 = 1
+anim = 0
+removetime = -1
+[State 0]
+type = Projectile
+trigger1 = 1
+)";
+
 /// Each state of the sample alone, and states with the controllers that the sample does not use.
 std::vector<std::string> singleStates(const Sandbox& sandbox) {
   std::vector<std::string> states;
@@ -18,6 +34,7 @@ std::vector<std::string> singleStates(const Sandbox& sandbox) {
       states.push_back(text.substr(start, end - start));
     }
   }
+  states.emplace_back(kEndlessSpawner);
   TextMutator mutator(kScriptWords);
   for (int count = 0; count < kMadeUpStateCount; ++count) {
     states.push_back("[Statedef 0]\n" + mutator.controller() + mutator.controller());
