@@ -76,8 +76,37 @@ void fadeAfterImagePalette(const gmAfterImageSettings& settings, Palette& palett
 
 void AfterImageTrail::reset() {
   ring_.clear();
+  length_ = 0;
   next_ = 0;
   frameCount_ = 0;
+}
+
+// An age counts around the ring, so that the newest sample is also 513 back.
+size_t AfterImageTrail::ageOf(const gmAfterImageSettings& settings, int64_t gaps) {
+  return static_cast<size_t>((gaps * settings.frameGap - 1) % int64_t{kRingSize}) + 1;
+}
+
+size_t AfterImageTrail::reachOf(const gmAfterImageSettings& settings) {
+  size_t reach = 1;
+  for (int64_t gaps = settings.drawnSamples(); gaps > 0 && reach < kRingSize; --gaps) {
+    reach = std::max(reach, ageOf(settings, gaps));
+  }
+  return reach;
+}
+
+// In a fight the reach changes only with a new AfterImage, which starts the trail anew; settings
+// that are changed in place keep what samples they can.
+void AfterImageTrail::resize(size_t length) {
+  if (!ring_.empty()) {
+    std::vector<Sample> kept;
+    for (size_t age = std::min(ring_.size(), length); age > 0; --age) {
+      kept.push_back(std::move(ring_[(next_ + ring_.size() - age) % ring_.size()]));
+    }
+    ring_ = std::move(kept);
+  }
+  ring_.reserve(length);
+  length_ = length;
+  next_ = ring_.size() % length_;
 }
 
 bool AfterImageTrail::countFrame(const gmAfterImageSettings& settings) {
@@ -86,9 +115,9 @@ bool AfterImageTrail::countFrame(const gmAfterImageSettings& settings) {
 
 void AfterImageTrail::record(const gmAfterImageSettings& settings, const gmSprite* sprite,
                              const sMATRIX& transform) {
-  ring_.reserve(kRingSize);
+  if (const size_t reach = reachOf(settings); reach != length_) resize(reach);
   Sample& sample = next_ < ring_.size() ? ring_[next_] : ring_.emplace_back();
-  next_ = (next_ + 1) % kRingSize;
+  next_ = (next_ + 1) % length_;
 
   sample.transform = transform;
   sample.sprite = sprite && sprite->surface ? sprite : nullptr;
@@ -115,12 +144,13 @@ void AfterImageTrail::draw(const gmAfterImageSettings& settings) {
   // Every sample fades alike, so the arithmetic is done once for each value of a channel.
   std::optional<FadeTable> fading;
   for (int64_t gaps = settings.drawnSamples(); gaps > 0; --gaps) {
-    const size_t age = static_cast<size_t>(gaps * settings.frameGap) % kRingSize;
-    const size_t slot = (next_ + kRingSize - age) % kRingSize;
-    if (slot >= ring_.size() || !ring_[slot].sprite) continue;
-    drawSample(ring_[slot]);
+    const size_t age = ageOf(settings, gaps);
+    if (age > ring_.size()) continue;
+    Sample& sample = ring_[(next_ + length_ - age) % length_];
+    if (!sample.sprite) continue;
+    drawSample(sample);
     if (!fading) fading = fadeTable(settings);
-    fade(*fading, ring_[slot].palette);
+    fade(*fading, sample.palette);
   }
 }
 

@@ -55,9 +55,11 @@ Palette buildAfterImagePalette(const gmAfterImageSettings& settings, const Palet
 /// Moves a sample's colours one step further from the character's.
 void fadeAfterImagePalette(const gmAfterImageSettings& settings, Palette& palette);
 
-/// A ring of a character's past frames. It takes no memory until the character uses it.
+/// A ring of a character's past frames. It takes no memory until the character uses it, and holds
+/// no more samples than a draw can reach.
 class AfterImageTrail {
  public:
+  /// A draw counts a sample's age around a ring of this many.
   static constexpr size_t kRingSize = 512;
 
   /// Forgets every sample and starts counting frames anew.
@@ -88,12 +90,20 @@ class AfterImageTrail {
     Palette output;
   };
 
+  /// The age of the oldest sample that a draw with these settings shows: 1 is the newest.
+  static size_t reachOf(const gmAfterImageSettings& settings);
+  /// The age that a draw gives the sample `gaps` frame gaps back.
+  static size_t ageOf(const gmAfterImageSettings& settings, int64_t gaps);
+
   static void drawSample(const Sample& sample);
 
   const Palette& recolour(const gmAfterImageSettings& settings, const Palette& input);
+  /// Makes the ring this long, keeping the newest samples.
+  void resize(size_t length);
 
-  /// The slots written since the last reset; all others are empty.
+  /// The slots written since the last reset, of `length_`.
   std::vector<Sample> ring_;
+  size_t length_ = 0;
   size_t next_ = 0;
   int64_t frameCount_ = 0;
   std::unique_ptr<Recolouring> last_;
