@@ -39,6 +39,7 @@ class Explod : public SpawnedAnimation, public ShadowCaster {
   int id = 0;
   /// Frames left. Of the negative values, all but `kRemoveAtAnimEnd` mean no limit.
   int removeTime = 0;
+  /// Read when the explod joins the fight.
   bool removeOnGetHit = false;
 
   sVECTOR bindOffset;

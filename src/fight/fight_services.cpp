@@ -61,10 +61,12 @@ void gmGameTaskGame::setExplodRemoveTime(const gmChara& chara, int id, int time)
   }
 }
 
+// After the first hit of a frame the finished ones are still listed, so they are looked through
+// again only while some are left to go.
 void gmGameTaskGame::removeExplodsOnGetHit(const gmChara& chara) {
-  for (Explod* explod : index_.familyExplods.members(chara.getRoot(), kAnyId)) {
-    if (explod->removeOnGetHit) explod->finish();
-  }
+  const sMicroTask_Base* root = chara.getRoot();
+  if (index_.explodsGoneOnHit.countLive(root, kAnyId) == 0) return;
+  for (Explod* explod : index_.explodsGoneOnHit.members(root, kAnyId)) explod->finish();
 }
 
 gmHitDef& gmGameTaskGame::addHitDef(gmChara& owner, const HitDefParams& params) {

@@ -26,6 +26,7 @@ void forEachFiling(ObjectIndex& index, sMicroTask_Base& object, Visit visit) {
     if (explod.id != SYSTEM_EXPLOD_ID) {
       visit(index.ownExplods, explod.getOwner(), explod.id, explod);
     }
+    if (explod.removeOnGetHit) visit(index.explodsGoneOnHit, root, kAnyId, explod);
   }
 }
 
@@ -87,4 +88,5 @@ void ObjectIndex::dropFinished() {
   familyProjectiles.dropFinished();
   familyExplods.dropFinished();
   ownExplods.dropFinished();
+  explodsGoneOnHit.dropFinished();
 }

@@ -39,6 +39,9 @@ struct ObjectIndex {
   ObjectGroups<Explod> familyExplods;
   /// By the character that made them, and without the engine's own.
   ObjectGroups<Explod> ownExplods;
+  /// By their root, those of `familyExplods` that go when a member of the family is hit. A crowd
+  /// lands many hits in a frame, and each would otherwise look through all of the family's explods.
+  ObjectGroups<Explod> explodsGoneOnHit;
 
  private:
   /// Helpers, projectiles and explods, by side.

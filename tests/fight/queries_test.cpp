@@ -9,10 +9,11 @@ using testing::ElementsAre;
 namespace {
 
 struct FightQueries : testing::Test, FightRig {
-  Explod& spawnExplod(gmChara& creator, int id) {
+  Explod& spawnExplod(gmChara& creator, int id, bool removeOnGetHit = false) {
     auto made = std::make_unique<Explod>(&creator);
     Explod& explod = *made;
     explod.id = id;
+    explod.removeOnGetHit = removeOnGetHit;
     explod.removeTime = -1;
     explod.play(0);
     fight().addObject(std::move(made));
@@ -98,15 +99,14 @@ TEST_F(FightQueries, ExplodsAreCountedAndRemovedByOwnerButCollectedByFamily) {
 }
 
 TEST_F(FightQueries, RemoveTimesAndHitsReachTheWholeFamilysExplods) {
-  Explod& helpers = spawnExplod(spawnHelper(p1()), 7);
+  Explod& helpers = spawnExplod(spawnHelper(p1()), 7, true);
   Explod& spark = spawnExplod(p1(), SYSTEM_EXPLOD_ID);
-  Explod& enemys = spawnExplod(p2(), 7);
+  Explod& enemys = spawnExplod(p2(), 7, true);
   fight().setExplodRemoveTime(p1(), kAnyId, 20);
   fight().setExplodRemoveTime(p1(), 7, 9);
   EXPECT_THAT((std::array{helpers.removeTime, spark.removeTime, enemys.removeTime}),
               ElementsAre(9, 20, -1));
 
-  helpers.removeOnGetHit = enemys.removeOnGetHit = true;
   fight().removeExplodsOnGetHit(p1());
   EXPECT_TRUE(helpers.isFinished());
   EXPECT_FALSE(spark.isFinished() || enemys.isFinished());

@@ -133,6 +133,20 @@ TEST(Explods, AreModifiedAcrossTheFamilyButRemovedOnlyByTheirOwnerOnceListed) {
   for (const Explod* explod : rig.explods()) EXPECT_EQ(explod->getOwner(), &rig.p1());
 }
 
+TEST(Explods, ThatGoOnGetHitGoWhenAnyOfTheFamilyIsHit) {
+  CombatRig rig({"Explod @0; anim = 0; id = 1; removeongethit = 1 | Explod @0; anim = 0; id = 2"
+                 " | Helper @0; stateno = 1001",
+                 "Explod @0; anim = 0; id = 3; removeongethit = 1"},
+                {.p2 = {.states = attackStateOf(CombatRig::kFirstMove,
+                                                "HitDef @0; attr = S, NA; damage = 10")}});
+  rig.play(0);
+  rig.play(1, *rig.fight().findHelper(rig.p1(), kAnyId));
+  rig.land(0, rig.p2());
+  EXPECT_EQ(rig.p1().life, 990);
+  EXPECT_EQ(rig.explods(1).size() + rig.explods(3).size(), 0U);
+  EXPECT_EQ(rig.explods(2).size(), 1U);
+}
+
 TEST(ExplodBindTime, SetsTheRemoveTime) {
   // The explod has counted one frame off when the frame ends.
   for (const auto& [params, left] :
