@@ -107,6 +107,8 @@ class gmChara : public sMicroTask_Base, public LineHandler, public ShadowCaster 
 
   /// Tries an attack on this character. True if it hit or was guarded.
   bool applyHitDef(const gmHitDef& attack);
+  /// Whether an attack that may hit it, but misses, has it start to guard.
+  bool guardsWhenMissed() const;
   /// Requests the state, if any, that answers an attack. A pause does not hold the answer back.
   void reactWith(std::optional<int> state);
 

@@ -63,7 +63,7 @@ bool gmChara::applyHitDef(const gmHitDef& attack) {
   gmChara* attacker = attack.owner.get();
   if (!attacker || !isOpenTo(*this, attack, *attacker)) return false;
   if (!touches(*attacker, *this)) {
-    if (ctrl && isCommandActive(kGuardCommand) && inGuardDist(this)) reactWith(kStateGuardStart);
+    if (guardsWhenMissed()) reactWith(kStateGuardStart);
     return false;
   }
   Impact impact(attack, *attacker, *this);
@@ -73,6 +73,10 @@ bool gmChara::applyHitDef(const gmHitDef& attack) {
     impact.hit();
   }
   return true;
+}
+
+bool gmChara::guardsWhenMissed() const {
+  return ctrl && isCommandActive(kGuardCommand) && inGuardDist(this);
 }
 
 void gmChara::reactWith(std::optional<int> state) {

@@ -1,6 +1,7 @@
 #include "chara/contact.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "chara/chara.h"
 
@@ -21,7 +22,46 @@ bool anyBox(const std::vector<sVECTOR>& corners, const sMATRIX& toStage, Test te
   return false;
 }
 
+/// Widens `bounds` by a box's span on both axes. A span with a NaN overlaps nothing.
+void include(BoxBounds& bounds, const sVECTOR& first, const sVECTOR& opposite) {
+  const float left = std::min(first.x, opposite.x);
+  const float right = std::max(first.x, opposite.x);
+  const float top = std::min(first.y, opposite.y);
+  const float bottom = std::max(first.y, opposite.y);
+  if (std::isnan(left) || std::isnan(right) || std::isnan(top) || std::isnan(bottom)) return;
+  if (!bounds.any) {
+    bounds = {.any = true, .left = left, .right = right, .top = top, .bottom = bottom};
+    return;
+  }
+  bounds.left = std::min(bounds.left, left);
+  bounds.right = std::max(bounds.right, right);
+  bounds.top = std::min(bounds.top, top);
+  bounds.bottom = std::max(bounds.bottom, bottom);
+}
+
+// The corners are placed exactly as `anyBox` places them, so that the bounds hold every box that
+// `rectsOverlap` is given.
+BoxBounds boundsOf(const gmAirElement* frame, const std::vector<sVECTOR> gmAirElement::*corners,
+                   const sMATRIX& toStage) {
+  BoxBounds bounds;
+  if (!frame) return bounds;
+  const std::vector<sVECTOR>& all = frame->*corners;
+  for (size_t first = 0; first < all.size(); first += kCornersPerBox) {
+    include(bounds, matTransformPoint(toStage, all[first]),
+            matTransformPoint(toStage, all[first + 2]));
+  }
+  return bounds;
+}
+
 }  // namespace
+
+BoxBounds attackBounds(const gmChara& attacker) {
+  return boundsOf(attacker.currentFrame(), &gmAirElement::clsn1Corners, attacker.clsnMatrix);
+}
+
+BoxBounds bodyBounds(const gmChara& defender) {
+  return boundsOf(defender.currentFrame(), &gmAirElement::clsn2Corners, defender.clsnMatrix);
+}
 
 bool rectsOverlap(const BoxCorners& a, const BoxCorners& b) {
   return spansOverlap(a[0].x, a[2].x, b[0].x, b[2].x) &&

@@ -67,6 +67,7 @@ void gmGameTaskGame::resolveHits() {
   gatherDefenders();
 
   // A hit can run scripts at once. What they append to the list waits for the next pass.
+  std::array<size_t, 2> hitsLeft{kMaxHitsPerPass, kMaxHitsPerPass};
   const size_t count = hitDefs.size();
   for (size_t index = 0; index < count; ++index) {
     // A swarm's attacks lie far apart; the next is fetched while this one is tried.
@@ -75,21 +76,57 @@ void gmGameTaskGame::resolveHits() {
     const gmChara* attacker = attack.owner.live();
     if (!attacker) attack.retired = true;
     if (attack.retired) continue;
+    size_t& sideHitsLeft = hitsLeft.at(static_cast<size_t>(attacker->playerIndex));
+    if (sideHitsLeft == 0) continue;
 
     // Its own side would refuse it one by one, which a swarm of helpers could not afford.
     const bool enemiesOnly = attack.affectTeam == AffectTeam::Enemy;
-    for (gmChara* defender : enemiesOnly ? opponents_[attacker->playerIndex] : defenders_) {
-      if (defender->applyHitDef(attack)) attack.retired = true;
-    }
+    tryAttack(attack, *attacker, enemiesOnly ? opponents_[attacker->playerIndex] : everybody_,
+              sideHitsLeft);
   }
   std::erase_if(hitDefs, [](const auto& attack) { return attack->retired; });
 }
 
+// Where neither the attack's boxes can reach the defender's nor a miss would have it guard, trying
+// the attack changes nothing, and the defender is passed over without being read.
+void gmGameTaskGame::tryAttack(gmHitDef& attack, const gmChara& attacker,
+                               std::span<const uint32_t> defenders, size_t& hitsLeft) {
+  BoxBounds reach;
+  uint64_t reachStamp = contactStamp_ - 1;
+  for (const uint32_t place : defenders) {
+    DefenderView& defender = defenders_[place];
+    if (defender.stamp != contactStamp_) {
+      defender.body = bodyBounds(*defender.chara);
+      defender.guardsWhenMissed = defender.chara->guardsWhenMissed();
+      defender.stamp = contactStamp_;
+    }
+    if (reachStamp != contactStamp_) {
+      reach = attackBounds(attacker);
+      reachStamp = contactStamp_;
+    }
+    if (!defender.guardsWhenMissed && !reach.mayMeet(defender.body)) continue;
+    if (defender.chara->applyHitDef(attack)) {
+      attack.retired = true;
+      ++contactStamp_;
+      if (--hitsLeft == 0) return;
+    }
+  }
+}
+
 void gmGameTaskGame::gatherDefenders() {
+  characters_.clear();
+  collectCharacters(characters_);
+  // Every view is out of date.
+  ++contactStamp_;
   defenders_.clear();
-  collectCharacters(defenders_);
-  for (std::vector<gmChara*>& opponents : opponents_) opponents.clear();
-  for (gmChara* defender : defenders_) opponents_[1 - defender->playerIndex].push_back(defender);
+  everybody_.clear();
+  for (std::vector<uint32_t>& opponents : opponents_) opponents.clear();
+  for (gmChara* chara : characters_) {
+    const auto place = static_cast<uint32_t>(defenders_.size());
+    defenders_.push_back({.chara = chara, .stamp = contactStamp_ - 1});
+    everybody_.push_back(place);
+    opponents_[1 - chara->playerIndex].push_back(place);
+  }
 }
 
 // A first update may spawn more objects, which makes the list grow under the loop.

@@ -44,8 +44,11 @@ bool isBackgroundPaused() { return currentFight && currentFight->bgPaused; }
 
 gmGameTaskGame::gmGameTaskGame() {
   sortedDraw_ = true;
-  defenders_.reserve(players.size() * (1 + kMaxHelpers));
-  for (std::vector<gmChara*>& opponents : opponents_) opponents.reserve(defenders_.capacity());
+  const size_t characters = players.size() * (1 + kMaxHelpers);
+  characters_.reserve(characters);
+  defenders_.reserve(characters);
+  everybody_.reserve(characters);
+  for (std::vector<uint32_t>& opponents : opponents_) opponents.reserve(characters);
 }
 
 // A fatal exit unwinds past the main loop, which then never calls `exit`.

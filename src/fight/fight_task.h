@@ -1,10 +1,13 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
+#include "chara/contact.h"
 #include "core/game_task.h"
 #include "fight/object_index.h"
 #include "fight/pause_kind.h"
@@ -45,6 +48,10 @@ class gmGameTaskGame : public gmGameTask, private StageHost {
   static constexpr size_t kMaxHelpers = 1024;
   static constexpr size_t kMaxExplods = 1024;
   static constexpr size_t kMaxProjectiles = 1024;
+  /// The hits and guards that one side's attacks may land in one hit pass. Two full sides that
+  /// reach each other would otherwise land a million a frame; the side's attacks that are left
+  /// wait for the next pass.
+  static constexpr size_t kMaxHitsPerPass = 1024;
 
   gmGameTaskGame();
   ~gmGameTaskGame() override;
@@ -177,6 +184,9 @@ class gmGameTaskGame : public gmGameTask, private StageHost {
 
   void updateObjects(int arg);
   void gatherDefenders();
+  /// Tries the attack on each of these places in `defenders_`, until the side has no hits left.
+  void tryAttack(gmHitDef& attack, const gmChara& attacker, std::span<const uint32_t> defenders,
+                 size_t& hitsLeft);
   void mergePendingTasks();
   void sweepFinishedObjects();
   void stepPause();
@@ -206,9 +216,24 @@ class gmGameTaskGame : public gmGameTask, private StageHost {
 
   MicroTaskList pendingTasks_;
   ObjectIndex index_;
-  /// Whom the hit pass tries: everybody, and by side its enemies. Members keep their capacity.
-  std::vector<gmChara*> defenders_;
-  std::array<std::vector<gmChara*>, 2> opponents_;
+  /// What the hit pass reads of a defender for every attack, kept apart from the character so
+  /// that a crowd's attacks on a crowd read one small list. Good while `stamp` is `contactStamp_`.
+  struct DefenderView {
+    gmChara* chara;
+    BoxBounds body;
+    bool guardsWhenMissed = false;
+    uint64_t stamp = 0;
+  };
+
+  /// Whom the hit pass tries: everybody, and by side its enemies, as places in `defenders_`.
+  /// Members keep their capacity.
+  std::vector<DefenderView> defenders_;
+  std::vector<uint32_t> everybody_;
+  std::array<std::vector<uint32_t>, 2> opponents_;
+  /// Moves on whenever an attack lands, since what that runs may change any character.
+  uint64_t contactStamp_ = 0;
+  /// The fight's characters, as `collectCharacters` gives them; kept for its capacity.
+  std::vector<gmChara*> characters_;
   /// No script runs during a draw, so the flags are gathered once for all objects.
   std::optional<int> flagsWhileDrawing_;
 

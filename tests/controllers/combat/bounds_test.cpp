@@ -107,4 +107,48 @@ TEST(Bounds, ASideOutOfRoomForExplodsLosesItsOwnSparksButNotItsOpponents) {
   EXPECT_NE(rig.areaOf(kRigEffect), "none");
 }
 
+/// Forty helpers in the state of `move`.
+std::string crowdIn(int move) {
+  std::string crowd;
+  for (int helper = 0; helper < 40; ++helper) {
+    crowd += (helper ? " | " : "") + std::string("Helper @0; stateno = ") +
+             std::to_string(CombatRig::kFirstMove + move);
+  }
+  return crowd;
+}
+
+/// The life that the fighter's side has lost.
+int lostBy(FightRig& rig, const gmChara& fighter) {
+  std::vector<gmChara*> characters;
+  rig.fight().collectCharacters(characters);
+  int lost = 0;
+  for (const gmChara* chara : characters) {
+    if (chara->playerIndex == fighter.playerIndex) lost += chara->lifeMax - chara->life;
+  }
+  return lost;
+}
+
+TEST(Bounds, EachSideLandsAtMostItsHitsInAFrameAndTheRestWait) {
+  // The attacks of a crowd of 40 reach all 41 of the other side: 1640 hits, were it not for the
+  // bound.
+  const std::vector<std::string> moves{crowdIn(2), crowdIn(3),
+                                       "HitDef @0; attr = S, NA; damage = 1", "Null"};
+  constexpr auto kBound = static_cast<int>(gmGameTaskGame::kMaxHitsPerPass);
+  for (const bool bothAttack : {true, false}) {
+    SCOPED_TRACE(bothAttack ? "both sides attack" : "player 1's side attacks");
+    BoundsRig rig(moves);
+    rig.p1().requestedStateNo = CombatRig::kFirstMove;
+    rig.p2().requestedStateNo = CombatRig::kFirstMove + (bothAttack ? 0 : 1);
+    rig.step(2);
+    EXPECT_EQ(lostBy(rig, rig.p2()), kBound);
+    EXPECT_EQ(lostBy(rig, rig.p1()), bothAttack ? kBound : 0);
+    if (bothAttack) continue;
+
+    // None of the attackers was hit, so the attacks that were not tried land now. The one that
+    // met the bound after 40 hits has landed, and hits nobody more.
+    rig.step();
+    EXPECT_EQ(lostBy(rig, rig.p2()), 40 * 41 - 1);
+  }
+}
+
 }  // namespace
