@@ -16,9 +16,27 @@ vxParams::vxParams() {
   pool_.reserve(kReservedValues);
 }
 
+namespace {
+
+/// The place of `id` in an index of the ids from `first` on, if it has one.
+std::optional<size_t> indexOf(Param id, size_t first, size_t count) {
+  const auto number = static_cast<size_t>(id);
+  if (number < first || number - first >= count) return std::nullopt;
+  return number - first;
+}
+
+}  // namespace
+
 std::span<const vxParam> vxParams::values(ParamKey key) const {
-  const auto line = std::ranges::find(lines_.rbegin(), lines_.rend(), key.id, &Line::id);
-  if (line == lines_.rend() || line->count == 0) return {};
+  const Line* line = nullptr;
+  if (const auto index = indexOf(key.id, kFirstIndexed, kIndexedIds)) {
+    if (lastLine_[*index] != 0) line = &lines_[lastLine_[*index] - 1];
+  } else if (const auto found =
+                 std::ranges::find(lines_.rbegin(), lines_.rend(), key.id, &Line::id);
+             found != lines_.rend()) {
+    line = &*found;
+  }
+  if (!line || line->count == 0) return {};
   if (key.undefinedIsAbsent && !pool_[line->first].isDefined()) return {};
   return std::span(pool_).subspan(line->first, line->count);
 }
@@ -34,9 +52,15 @@ void vxParams::set(ParamKey key, std::span<const vxParam> components) {
   lines_.push_back(
       {key.id, static_cast<uint32_t>(pool_.size()), static_cast<uint32_t>(components.size())});
   pool_.insert(pool_.end(), components.begin(), components.end());
+  if (const auto index = indexOf(key.id, kFirstIndexed, kIndexedIds)) {
+    lastLine_[*index] = static_cast<uint32_t>(lines_.size());
+  }
 }
 
 void vxParams::clear() {
+  for (const Line& line : lines_) {
+    if (const auto index = indexOf(line.id, kFirstIndexed, kIndexedIds)) lastLine_[*index] = 0;
+  }
   lines_.clear();
   pool_.clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -10,6 +11,7 @@
 #include "core/vector.h"
 #include "script/value.h"
 #include "scriptimage/controller_params.h"
+#include "scriptimage/image_format.h"
 #include "scriptimage/statedef_params.h"
 
 /// Names the parameter to look up. It is written as `Param::Time` or `ifDefined(Param::Time)`.
@@ -106,7 +108,15 @@ class vxParams {
     }
   }
 
+  /// The ids that handlers ask for: those of statedef and of controller parameters.
+  static constexpr size_t kFirstIndexed = vxID_STATEDEF_PARAM;
+  static constexpr size_t kIndexedIds =
+      vxID_CONTROLLER_PARAM + kParamKeywords.size() - kFirstIndexed;
+
   /// Oldest first. Of several with one id, the last counts.
   std::vector<Line> lines_;
   std::vector<vxParam> pool_;
+  /// For each id that handlers ask for, 1 + the place in `lines_` of its last line; 0 if it has
+  /// none. A HitDef asks for dozens of parameters, and a crowd of helpers makes many a frame.
+  std::array<uint32_t, kIndexedIds> lastLine_{};
 };
