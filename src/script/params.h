@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -117,6 +116,7 @@ class vxParams {
   std::vector<Line> lines_;
   std::vector<vxParam> pool_;
   /// For each id that handlers ask for, 1 + the place in `lines_` of its last line; 0 if it has
-  /// none. A HitDef asks for dozens of parameters, and a crowd of helpers makes many a frame.
-  std::array<uint32_t, kIndexedIds> lastLine_{};
+  /// none. A HitDef asks for dozens of parameters, and a crowd of helpers makes many a frame. It
+  /// lies apart from the character, whose frame would otherwise read around it.
+  std::vector<uint32_t> lastLine_ = std::vector<uint32_t>(kIndexedIds);
 };
