@@ -9,14 +9,13 @@
 
 namespace {
 
-constexpr size_t kUnbounded = SIZE_MAX;
-
+/// Of the kinds that no side holds a tally of, any number.
 constexpr size_t boundOf(MicroTaskKind kind) {
   switch (kind) {
     case TASK_HELPER: return gmGameTaskGame::kMaxHelpers;
     case TASK_PROJECTILE: return gmGameTaskGame::kMaxProjectiles;
     case TASK_EXPLOD: return gmGameTaskGame::kMaxExplods;
-    default: return kUnbounded;
+    default: return SIZE_MAX;
   }
 }
 
@@ -30,10 +29,8 @@ void finishListed(std::span<T* const> objects) {
 }  // namespace
 
 bool gmGameTaskGame::addObject(std::unique_ptr<sMicroTask_Base> object) {
-  const MicroTaskKind kind = object->getKind();
-  if (boundOf(kind) != kUnbounded && !hasRoomFor(kind, ObjectIndex::sideOf(*object))) {
-    return false;
-  }
+  const auto side = ObjectIndex::sideOf(*object);
+  if (side && !hasRoomFor(object->getKind(), *side)) return false;
   object->pending = true;
   index_.add(*pendingTasks_.emplace_back(std::move(object)));
   return true;

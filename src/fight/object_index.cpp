@@ -38,14 +38,16 @@ std::optional<size_t> tallySlotOf(MicroTaskKind kind) {
 
 }  // namespace
 
-int ObjectIndex::sideOf(const sMicroTask_Base& object) {
+std::optional<int> ObjectIndex::sideOf(const sMicroTask_Base& object) {
+  if (!tallySlotOf(object.getKind())) return std::nullopt;
   if (object.getKind() == TASK_HELPER) return static_cast<const gmChara&>(object).playerIndex;
   return static_cast<const SpawnedAnimation&>(object).side;
 }
 
 size_t* ObjectIndex::placeIn(Tally& tally, const sMicroTask_Base& object) {
-  const auto slot = tallySlotOf(object.getKind());
-  return slot ? &tally.at(static_cast<size_t>(sideOf(object))).at(*slot) : nullptr;
+  const auto side = sideOf(object);
+  if (!side) return nullptr;
+  return &tally.at(static_cast<size_t>(*side)).at(*tallySlotOf(object.getKind()));
 }
 
 size_t ObjectIndex::heldBy(int side, MicroTaskKind kind) const {

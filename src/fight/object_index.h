@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "fight/object_groups.h"
@@ -26,8 +27,8 @@ struct ObjectIndex {
   /// The helpers, projectiles or explods whose room is side 0's or 1's: listed or pending, and
   /// finished or not, until `dropFinished`. Of any other kind, none.
   size_t heldBy(int side, MicroTaskKind kind) const;
-  /// The side whose room a helper, projectile or explod takes.
-  static int sideOf(const sMicroTask_Base& object);
+  /// The side whose room a helper, projectile or explod takes; none for any other kind.
+  static std::optional<int> sideOf(const sMicroTask_Base& object);
 
   // In the order of joining, with those that have finished in this frame.
   std::vector<gmChara*> fighters;

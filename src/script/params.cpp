@@ -16,20 +16,15 @@ vxParams::vxParams() {
   pool_.reserve(kReservedValues);
 }
 
-namespace {
-
-/// The place of `id` in an index of the ids from `first` on, if it has one.
-std::optional<size_t> indexOf(Param id, size_t first, size_t count) {
+std::optional<size_t> vxParams::indexOf(Param id) {
   const auto number = static_cast<size_t>(id);
-  if (number < first || number - first >= count) return std::nullopt;
-  return number - first;
+  if (number < kFirstIndexed || number - kFirstIndexed >= kIndexedIds) return std::nullopt;
+  return number - kFirstIndexed;
 }
-
-}  // namespace
 
 std::span<const vxParam> vxParams::values(ParamKey key) const {
   const Line* line = nullptr;
-  if (const auto index = indexOf(key.id, kFirstIndexed, kIndexedIds)) {
+  if (const auto index = indexOf(key.id)) {
     if (lastLine_[*index] != 0) line = &lines_[lastLine_[*index] - 1];
   } else if (const auto found =
                  std::ranges::find(lines_.rbegin(), lines_.rend(), key.id, &Line::id);
@@ -52,14 +47,14 @@ void vxParams::set(ParamKey key, std::span<const vxParam> components) {
   lines_.push_back(
       {key.id, static_cast<uint32_t>(pool_.size()), static_cast<uint32_t>(components.size())});
   pool_.insert(pool_.end(), components.begin(), components.end());
-  if (const auto index = indexOf(key.id, kFirstIndexed, kIndexedIds)) {
+  if (const auto index = indexOf(key.id)) {
     lastLine_[*index] = static_cast<uint32_t>(lines_.size());
   }
 }
 
 void vxParams::clear() {
   for (const Line& line : lines_) {
-    if (const auto index = indexOf(line.id, kFirstIndexed, kIndexedIds)) lastLine_[*index] = 0;
+    if (const auto index = indexOf(line.id)) lastLine_[*index] = 0;
   }
   lines_.clear();
   pool_.clear();

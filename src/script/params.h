@@ -111,6 +111,8 @@ class vxParams {
   static constexpr size_t kFirstIndexed = vxID_STATEDEF_PARAM;
   static constexpr size_t kIndexedIds =
       vxID_CONTROLLER_PARAM + kParamKeywords.size() - kFirstIndexed;
+  /// The place of `id` in `lastLine_`, if it has one.
+  static std::optional<size_t> indexOf(Param id);
 
   /// Oldest first. Of several with one id, the last counts.
   std::vector<Line> lines_;
